@@ -112,7 +112,10 @@ struct StringGrid::Store {
 
 StringGrid::StringGrid() : store_(std::make_shared<Store>()) {}
 
-StringGrid::StringGrid(int colCount, int rowCount) : StringGrid() { SetSize(colCount, rowCount); }
+StringGrid::StringGrid(int colCount, int rowCount) : StringGrid()
+{
+    SetSize(colCount, rowCount);
+}
 
 StringGrid::Store& StringGrid::MutableStore()
 {
