@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 
 #include "core/table/CellNumber.h"
@@ -12,6 +13,7 @@
 #include "core/table/StringGrid.h"
 #include "core/table/TextFileReader.h"
 #include "core/table/TextMatch.h"
+#include "core/util/CommaText.h"
 #include "core/util/Numbers.h"
 
 namespace vorlix {
@@ -134,6 +136,7 @@ void FileGrid::Clear()
 void FileGrid::CellsChanged()
 {
     statsReady = false;
+    columnStats.clear();
 }
 
 Status FileGrid::LoadLines(std::span<const std::string> newLines)
@@ -388,6 +391,121 @@ bool FileGrid::ReplaceText(std::string_view find, std::string_view replacement)
     if (!find.empty()) text = ReplaceAllIgnoringCase(text, find, replacement);
     LoadText(text);
     return occurred;
+}
+
+bool FileGrid::ComputeStats(int col)
+{
+    if (!statsReady) {
+        columnStats.clear();
+        columnStats.reserve(static_cast<std::size_t>(std::max(columnCount, 0)));
+        for (int c = 0; c < columnCount; ++c) {
+            StatsCalculator& stats = columnStats.emplace_back(-1.0F, stringWidth);
+            stats.nullValue = nullValue;
+            stats.name = std::string(Cell(c, labelsRow));
+        }
+        statsReady = true;
+    }
+    std::vector<int> todo;
+    for (int c = IsColumn(col) ? col : 0; c < (IsColumn(col) ? col + 1 : columnCount); ++c) {
+        if (!columnStats[static_cast<std::size_t>(c)].complete) todo.push_back(c);
+    }
+    if (todo.empty()) return statsReady;
+
+    const int first = std::max<int>(firstDataRow, 0);
+    const int last = rows.size();
+    const auto work = [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k)
+            columnStats[static_cast<std::size_t>(todo[k])].values.reserve(
+                static_cast<std::size_t>(std::max(last - first, 0)));
+        for (int r = first; r < last; ++r) {
+            for (std::size_t k = from; k < to; ++k)
+                columnStats[static_cast<std::size_t>(todo[k])].AddText(rows.Cell(r, todo[k]));
+        }
+        for (std::size_t k = from; k < to; ++k) columnStats[static_cast<std::size_t>(todo[k])].Mean();
+    };
+    const double cells = static_cast<double>(todo.size()) * std::max(last - first, 0);
+    const unsigned workers =
+        cells < 200000 ? 1U : std::min<unsigned>(RowParser::WorkerCount(), static_cast<unsigned>(todo.size()));
+    if (workers <= 1) {
+        work(0, todo.size());
+        return statsReady;
+    }
+    // Each worker takes a contiguous group of columns and walks the rows once for them.
+    std::vector<std::thread> threads;
+    const std::size_t per = (todo.size() + workers - 1) / workers;
+    for (unsigned w = 1; w < workers; ++w) {
+        const std::size_t from = std::min(todo.size(), w * per);
+        const std::size_t to = std::min(todo.size(), from + per);
+        if (from < to) threads.emplace_back(work, from, to);
+    }
+    work(0, std::min(todo.size(), per));
+    for (std::thread& t : threads) t.join();
+    return statsReady;
+}
+
+StatsCalculator* FileGrid::ColumnStats(int col)
+{
+    ComputeStats(col);
+    return IsColumn(col) && statsReady ? &columnStats[static_cast<std::size_t>(col)] : nullptr;
+}
+
+bool FileGrid::StatsComputed(int col) const
+{
+    return IsColumn(col) && statsReady && static_cast<std::size_t>(col) < columnStats.size() &&
+           columnStats[static_cast<std::size_t>(col)].complete;
+}
+
+FieldType FileGrid::ColumnFieldType(int col)
+{
+    ComputeStats(-1);
+    return IsColumn(col) ? columnStats[static_cast<std::size_t>(col)].ToFieldType() : FieldType{};
+}
+
+std::string FileGrid::FormatCell(int col, int row)
+{
+    ComputeStats(-1);
+    if (!IsColumn(col)) return {};
+    const StatsCalculator& stats = columnStats[static_cast<std::size_t>(col)];
+    const std::string format = stats.PrintFormat();
+    const double mask = ParseCellNumber(stats.NullMask()).value_or(0.0);
+    char buffer[512];
+    int n = 0;
+    if (stats.type == 0) {
+        const int value = CellAsInt(col, row, static_cast<int>(mask));
+        n = std::snprintf(buffer, sizeof buffer, format.c_str(), value);
+    } else if (stats.type == 1) {
+        const auto number = ParseCellNumber(Cell(col, row));
+        const double value = number ? static_cast<double>(static_cast<float>(*number)) : mask;
+        n = std::snprintf(buffer, sizeof buffer, format.c_str(), value);
+    } else {
+        const std::string text(Cell(col, row));
+        std::string out(static_cast<std::size_t>(stats.width) + 2 + text.size(), ' ');
+        n = std::snprintf(out.data(), out.size() + 1, format.c_str(), text.c_str());
+        out.resize(static_cast<std::size_t>(std::max(n, 0)));
+        return out;
+    }
+    return n > 0 ? std::string(buffer, std::min(static_cast<std::size_t>(n), sizeof buffer - 1)) : std::string();
+}
+
+void FileGrid::StatsToGrid(StringGrid& grid)
+{
+    ComputeStats(-1);
+    grid.SetSize(columnCount + 1, StatsCalculator::kStatCount + 1);
+    const std::vector<std::string> heading = SplitCommaText("stats," + std::string(RawLine(labelsRow)));
+    for (int c = 0; c <= columnCount; ++c)
+        grid.SetCell(c, 0, c < static_cast<int>(heading.size()) ? heading[static_cast<std::size_t>(c)] : "");
+    for (int i = 0; i < StatsCalculator::kStatCount; ++i)
+        grid.SetCell(0, i + 1, StatsCalculator::kStatNames[static_cast<std::size_t>(i)]);
+    for (int c = 0; c < columnCount; ++c) ColumnStatsToGrid(grid, c);
+}
+
+void FileGrid::ColumnStatsToGrid(StringGrid& grid, int col)
+{
+    StatsCalculator* stats = ColumnStats(col);
+    if (!stats) return;
+    if (grid.ColCount() < col + 2 || grid.RowCount() < StatsCalculator::kStatCount + 1)
+        grid.SetSize(std::max(grid.ColCount(), col + 2), std::max(grid.RowCount(), StatsCalculator::kStatCount + 1));
+    for (int i = 0; i < StatsCalculator::kStatCount; ++i) grid.SetCell(col + 1, i + 1, stats->StatText(i));
 }
 
 }  // namespace vorlix

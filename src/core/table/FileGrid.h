@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "core/table/AFile.h"
+#include "core/table/FieldType.h"
 #include "core/table/LineList.h"
 #include "core/table/LineTokeniser.h"
 #include "core/table/MinMax.h"
 #include "core/table/RowStore.h"
+#include "core/table/StatsCalculator.h"
 #include "core/util/Result.h"
 
 namespace vorlix {
@@ -71,11 +73,13 @@ public:
     AFile fileInfo;
     std::int32_t columnCount = 0;  ///< cells in the widest row; -1 while a load is under way
     std::int32_t rowCount = 0;
-    bool isDfn = false;                   ///< extension ".dfn" or ".nam"
-    bool isLas = false;                   ///< extension ".las"
-    bool isTem = false;                   ///< extension ".tem"; after the TEM header is read, whether it was valid
-    std::vector<std::string> fieldNames;  ///< names from a definition file (".dfn"/".nam")
-    bool headerOnly = false;              ///< load only the first ten lines
+    bool isDfn = false;                        ///< extension ".dfn" or ".nam"
+    bool isLas = false;                        ///< extension ".las"
+    bool isTem = false;                        ///< extension ".tem"; after the TEM header is read, whether it was valid
+    std::vector<std::string> fieldNames;       ///< names from a definition file (".dfn"/".nam")
+    std::vector<FieldType> fieldTypes;         ///< DFN files: one per field name, with its format text
+    std::vector<StatsCalculator> columnStats;  ///< one per column once statistics were requested
+    bool headerOnly = false;                   ///< load only the first ten lines
     std::int16_t labelsRow = 0;
     std::int16_t firstDataRow = 1;
     float nullValue = kDefaultNullValue;
@@ -85,6 +89,8 @@ public:
     bool customDelimited = false;
     std::string customDelimiter;
     bool companionNames = false;  ///< the labels line was taken from a companion ".dfn" or ".nam"
+    /// Characters whose codes make up the number of a text cell in the statistics ("Stats.StringWidth").
+    int stringWidth = StatsCalculator::kDefaultStringWidth;
 
     // ---- loading ----
     /// Stores and splits the name, reads the lines, then Parse. A missing file gives an empty table without a
@@ -150,6 +156,25 @@ public:
     /// Replaces `find` (without regard to case) everywhere in the lines and parses again; returns whether
     /// `find` occurred (case-sensitive test).
     bool ReplaceText(std::string_view find, std::string_view replacement);
+
+    // ---- statistics (computed lazily per column, kept until the cells change) ----
+    /// Creates the column calculators when needed and completes column `col` (-1: every column); returns
+    /// `statsReady`. Large tables are worked on by several threads, a group of columns each.
+    bool ComputeStats(int col);
+    /// ComputeStats(col), then that column's calculator (null when `col` is not a column).
+    StatsCalculator* ColumnStats(int col);
+    /// The column exists, the statistics were created and that column's are complete.
+    bool StatsComputed(int col) const;
+    /// ComputeStats(-1), then the column's export description.
+    FieldType ColumnFieldType(int col);
+    /// ComputeStats(-1), then the cell printed with its column's print format (missing numbers print as the
+    /// column's null mask).
+    std::string FormatCell(int col, int row);
+    /// Fills the Stats page: columnCount + 1 columns and 19 rows; row 0 is "stats" and the labels, then one row
+    /// per statistic with its name in column 0 and the value of column c in column c + 1.
+    void StatsToGrid(StringGrid& grid);
+    /// Fills (or refreshes) the Stats page column of one table column.
+    void ColumnStatsToGrid(StringGrid& grid, int col);
 
 protected:
     /// Splits the name into the file-name members and `fileInfo`.
