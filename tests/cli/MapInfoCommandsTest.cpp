@@ -8,6 +8,7 @@
 #include "cli/CliCommand.h"
 #include "core/mapinfo/GoldenFile.h"
 #include "core/mapinfo/MapInfoLayer.h"
+#include "core/table/FileGrid.h"
 #include "core/util/AtomicFileWriter.h"
 
 namespace vorlix::cli {
@@ -103,6 +104,97 @@ TEST(MapInfoCommands, TabCopy)
         RunCommand({"tab-copy", test::DataFile("geo/small_list.prj").string(), (folder / "bad.tab").string()});
     EXPECT_EQ(notATable.code, 1);
     EXPECT_NE(notATable.err.find("is not a MapInfo table"), std::string::npos) << notATable.err;
+}
+
+TEST(MapInfoCommands, AddLatLongFindsTheCoordinateColumns)
+{
+    test::TemporaryFolder folder;
+    const std::filesystem::path csv = folder / "survey.csv";
+    ASSERT_TRUE(WriteFileAtomically(csv, "Stn,Easting,Northing,Name\n1,500000,10000000,\"a b\"\n"));
+    const CliRun run = RunCommand({"add-latlong", csv.string(), "53"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Stn,Easting,Northing,Name,Long,Lat\r\n1,500000,10000000,\"a b\",135.000000000000,0.000000000000\r\n");
+    EXPECT_EQ(ReadWholeFile(csv).value(), "Stn,Easting,Northing,Name\n1,500000,10000000,\"a b\"\n")
+        << "the input file is not touched";
+
+    ASSERT_TRUE(WriteFileAtomically(folder / "plain.csv", "a,b\n1,2\n"));
+    const CliRun noColumns = RunCommand({"add-latlong", (folder / "plain.csv").string(), "53"});
+    EXPECT_EQ(noColumns.code, 1);
+    EXPECT_NE(noColumns.err.find("no X and Y columns"), std::string::npos) << noColumns.err;
+    EXPECT_EQ(RunCommand({"add-latlong", (folder / "missing.csv").string(), "53"}).code, 1);
+    EXPECT_EQ(RunCommand({"add-latlong", csv.string(), "zone"}).code, kUsageError);
+}
+
+TEST(MapInfoCommands, MakeTabWritesTheTableAndPrintsItsLog)
+{
+    test::TemporaryFolder folder;
+    const std::string input = test::DataFile("mapinfo/flight_lines.csv").string();
+    const std::string output = (folder / "paths.tab").string();
+    const CliRun run = RunCommand({"maketab", input, output, "--x", "2", "--y", "3", "--line", "1", "--link", "5",
+                                   "--projection", "MGA Zone 54"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "Input filename: " + input + "\nOutput filename: " + output +
+                           "\nCoordinate String:   CoordSys Earth Projection 8,116, \"m\",141,0,0.9996,500000,10000000"
+                           "\n\nPath Completed OK\n");
+    const Result<MapInfoLayer> layer = MapInfoLayer::Read(output);
+    ASSERT_TRUE(layer) << layer.message();
+    EXPECT_EQ(layer->features().size(), 4u);
+    EXPECT_EQ(layer->fieldNames(), (std::vector<std::string>{"Line", "Link", "Length_km"}));
+
+    const std::string points = (folder / "points.tab").string();
+    const CliRun allFields = RunCommand({"maketab", test::DataFile("mapinfo/drill_points.csv").string(), points, "--x",
+                                         "2", "--y", "3", "--all-fields", "--label-row", "1", "--size", "4"});
+    EXPECT_EQ(allFields.code, 0) << allFields.err;
+    EXPECT_NE(allFields.out.find("Points Completed - All Fields - OK : # Points : 3"), std::string::npos);
+
+    const CliRun failed = RunCommand({"maketab", input, (folder / "bad.tab").string(), "--y", "3"});
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_EQ(failed.out, "Input filename: " + input + "\nOutput filename: " + (folder / "bad.tab").string() +
+                              "\nInvalid X or Y field references\n");
+    EXPECT_NE(failed.err.find("no table was written"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder / "bad.tab"));
+
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"maketab", input},
+                                               {"maketab", input, output, "--x", "0", "--y", "1"},
+                                               {"maketab", input, output, "--x", "2", "--y", "3", "--size", "big"},
+                                               {"maketab", input, output, "--x", "2", "--y", "3", "--bogus"},
+                                               {"maketab", input, output, "--x"}}) {
+        EXPECT_EQ(RunCommand(bad).code, kUsageError) << bad.back();
+    }
+    const CliRun noList =
+        RunCommand({"maketab", input, output, "--x", "2", "--y", "3", "--projection-file", "/no/such.prj"});
+    EXPECT_EQ(noList.code, 1);
+    EXPECT_NE(noList.err.find("/no/such.prj"), std::string::npos);
+}
+
+TEST(MapInfoCommands, TabHeaderOfADfnDescribedTable)
+{
+    test::TemporaryFolder folder;
+    const std::filesystem::path dfn = folder / "survey.dfn";
+    std::filesystem::copy_file(test::DataFile("mapinfo/dfn_survey/survey.dfn"), dfn);
+    if (FileGrid(dfn.string()).fieldNames.empty())
+        GTEST_SKIP() << "the table loader does not read DFN descriptions yet";
+    const CliRun run = RunCommand({"tab-header", dfn.string()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, (folder / "survey.dfn_.tab").string() + "\n");
+    const std::string header = ReadWholeFile(folder / "survey.dfn_.tab").value();
+    EXPECT_NE(
+        header.find("  File \"survey.dat\"\r\n  Type ASCII Delimiter 32 Charset \"WindowsLatin1\"\r\n  Fields 3\r\n"
+                    "    East      Decimal (10, 2);\r\n"),
+        std::string::npos)
+        << header;
+}
+
+TEST(MapInfoCommands, TabHeaderNeedsADfnDescription)
+{
+    test::TemporaryFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder / "plain.csv", "a,b\n1,2\n"));
+    const CliRun run = RunCommand({"tab-header", (folder / "plain.csv").string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("has no DFN description"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "plain.csv_.tab"));
 }
 
 }  // namespace

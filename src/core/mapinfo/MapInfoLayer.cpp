@@ -187,6 +187,29 @@ std::string DeclaredEncoding(const std::filesystem::path& path)
 
 }  // namespace
 
+POLYGON MapInfoLayer::ToPolygon(const MapInfoFeature& feature)
+{
+    POLYGON polygon;
+    polygon.attributes = feature.values;
+    const bool point = feature.kind == MapInfoFeature::kFontPoint || feature.kind == MapInfoFeature::kMultiPoint;
+    polygon.colour = point ? feature.symbolColour : feature.penColour;
+    for (const std::vector<Vertex>& part : feature.parts) {
+        for (const Vertex& v : part) polygon.addVertex(v);
+        if (feature.kind == MapInfoFeature::kRegion && !polygon.vertices.empty() &&
+            !(polygon.vertices.back() == polygon.vertices.front()))
+            polygon.addVertex(polygon.vertices.front());
+    }
+    return polygon;
+}
+
+std::vector<POLYGON> MapInfoLayer::ToPolygons() const
+{
+    std::vector<POLYGON> polygons;
+    polygons.reserve(features_.size());
+    for (const MapInfoFeature& feature : features_) polygons.push_back(ToPolygon(feature));
+    return polygons;
+}
+
 bool MapInfoLayer::IsVectorTable(const std::filesystem::path& path)
 {
     GdalErrorCollector quiet;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/colour/COLOURS.h"
+#include "core/geo/POLYGON.h"
 #include "core/geo/Vertex.h"
 #include "core/mapinfo/MapInfoTableWriter.h"
 #include "core/util/Result.h"
@@ -50,6 +51,13 @@ public:
     const std::string& coordSys() const { return coordSys_; }
     /// The extent of every vertex; absent when the table has no vertex.
     const std::optional<MapInfoBounds>& extent() const { return extent_; }
+
+    /// One POLYGON per feature, as the map layer and the polygon tools use them: every part's vertices one after
+    /// another; for a region, after each part, the feature's first vertex again unless the POLYGON already ends
+    /// on it, so that the crossing test walks every ring. Attributes are the feature's values; the colour is its
+    /// pen colour (its symbol colour for points).
+    std::vector<POLYGON> ToPolygons() const;
+    static POLYGON ToPolygon(const MapInfoFeature& feature);
 
 private:
     std::filesystem::path path_;
