@@ -17,22 +17,29 @@ double RangeOrMinimum(double low, double high)
 
 }  // namespace
 
-std::optional<MapInfoBounds> MITAB::tableBounds() const
+void MITAB::Widen(std::optional<MapInfoBounds>& extent, const Vertex& v)
 {
-    std::optional<MapInfoBounds> extent;
-    for (const POLYGON& feature : features_) {
-        for (const Vertex& v : feature.vertices) {
-            if (!extent) extent = MapInfoBounds{v.x, v.y, v.x, v.y};
-            extent->xMin = std::min(extent->xMin, v.x);
-            extent->yMin = std::min(extent->yMin, v.y);
-            extent->xMax = std::max(extent->xMax, v.x);
-            extent->yMax = std::max(extent->yMax, v.y);
-        }
-    }
+    if (!extent) extent = MapInfoBounds{v.x, v.y, v.x, v.y};
+    extent->xMin = std::min(extent->xMin, v.x);
+    extent->yMin = std::min(extent->yMin, v.y);
+    extent->xMax = std::max(extent->xMax, v.x);
+    extent->yMax = std::max(extent->yMax, v.y);
+}
+
+std::optional<MapInfoBounds> MITAB::BoundsAround(const std::optional<MapInfoBounds>& extent)
+{
     if (!extent) return extent;
     const double rangeX = RangeOrMinimum(extent->xMin, extent->xMax);
     const double rangeY = RangeOrMinimum(extent->yMin, extent->yMax);
     return MapInfoBounds{extent->xMin - rangeX, extent->yMin - rangeY, extent->xMax + rangeX, extent->yMax + rangeY};
+}
+
+std::optional<MapInfoBounds> MITAB::tableBounds() const
+{
+    std::optional<MapInfoBounds> extent;
+    for (const POLYGON& feature : features_)
+        for (const Vertex& v : feature.vertices) Widen(extent, v);
+    return BoundsAround(extent);
 }
 
 std::string MITAB::HeaderText(const std::vector<MapInfoField>& fields, bool pointTable)
@@ -52,33 +59,51 @@ std::string MITAB::HeaderText(const std::vector<MapInfoField>& fields, bool poin
     return text;
 }
 
+namespace {
+
+MITAB::FeatureSource ListSource(const std::vector<POLYGON>& features)
+{
+    return [&features, next = std::size_t{0}]() mutable -> const POLYGON* {
+        return next < features.size() ? &features[next++] : nullptr;
+    };
+}
+
+}  // namespace
+
 Status MITAB::writeLineTable(const std::filesystem::path& path)
 {
-    return write(path, false);
+    return write(path, false, tableBounds(), ListSource(features_));
 }
 
 Status MITAB::writePointTable(const std::filesystem::path& path)
 {
-    return write(path, true);
+    return write(path, true, tableBounds(), ListSource(features_));
 }
 
-Status MITAB::write(const std::filesystem::path& path, bool pointTable)
+Status MITAB::writePointTable(const std::filesystem::path& path, const std::optional<MapInfoBounds>& vertexExtent,
+                              const FeatureSource& next)
+{
+    return write(path, true, BoundsAround(vertexExtent), next);
+}
+
+Status MITAB::write(const std::filesystem::path& path, bool pointTable, const std::optional<MapInfoBounds>& bounds,
+                    const FeatureSource& next)
 {
     warnings_.clear();
-    Result<std::unique_ptr<MapInfoTableWriter>> created =
-        MapInfoTableWriter::Create(path, coordSys, tableBounds(), fields_);
+    Result<std::unique_ptr<MapInfoTableWriter>> created = MapInfoTableWriter::Create(path, coordSys, bounds, fields_);
     if (!created) return created.status();
     MapInfoTableWriter& writer = **created;
-    for (const POLYGON& feature : features_) {
-        if (feature.vertices.empty()) continue;
+    for (const POLYGON* feature = next(); feature != nullptr; feature = next()) {
+        if (feature->vertices.empty()) continue;
         Status written;
         if (pointTable) {
-            written = writer.WritePoint(feature.vertices.front(), feature.attributes, feature.size + 5, feature.colour);
-        } else if (feature.vertices.size() == 1) {
-            written = writer.WritePoint(feature.vertices.front(), feature.attributes, feature.size, feature.colour);
+            written =
+                writer.WritePoint(feature->vertices.front(), feature->attributes, feature->size + 5, feature->colour);
+        } else if (feature->vertices.size() == 1) {
+            written = writer.WritePoint(feature->vertices.front(), feature->attributes, feature->size, feature->colour);
         } else {
-            written = writer.WriteLine(feature.vertices, feature.isClosed(), feature.attributes, feature.size,
-                                       feature.colour);
+            written = writer.WriteLine(feature->vertices, feature->isClosed(), feature->attributes, feature->size,
+                                       feature->colour);
         }
         if (!written) return written;
     }

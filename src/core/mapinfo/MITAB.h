@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,9 +34,21 @@ public:
     /// Every feature with a vertex becomes a symbol at its first vertex, 5 points larger than its size.
     Status writePointTable(const std::filesystem::path& path);
 
+    /// Gives the next feature to write, or nullptr when there are no more.
+    using FeatureSource = std::function<const POLYGON*()>;
+    /// A point table whose features come one at a time from `next` instead of the feature list, for tables too
+    /// large to hold: `vertexExtent` is the range of every vertex `next` will give (absent when none), from
+    /// which the bounds follow as in `tableBounds`.
+    Status writePointTable(const std::filesystem::path& path, const std::optional<MapInfoBounds>& vertexExtent,
+                           const FeatureSource& next);
+
     /// The table bounds: the range of all vertices widened by that range again on every side (a range of zero
     /// counts as 0.0001), so the data fill the middle third. Absent when no feature has a vertex.
     std::optional<MapInfoBounds> tableBounds() const;
+    /// The same rule from the range of the vertices.
+    static std::optional<MapInfoBounds> BoundsAround(const std::optional<MapInfoBounds>& vertexExtent);
+    /// `extent` widened to take in `v` (started at `v` when absent).
+    static void Widen(std::optional<MapInfoBounds>& extent, const Vertex& v);
     /// The .tab header text over the given fields. Decimal fields read "(w, p)" in line tables and "(w,p)" in
     /// point tables.
     static std::string HeaderText(const std::vector<MapInfoField>& fields, bool pointTable);
@@ -49,7 +62,8 @@ public:
     std::string coordSys = kDefaultCoordSys;
 
 private:
-    Status write(const std::filesystem::path& path, bool pointTable);
+    Status write(const std::filesystem::path& path, bool pointTable, const std::optional<MapInfoBounds>& bounds,
+                 const FeatureSource& next);
 
     std::vector<POLYGON> features_;
     std::vector<MapInfoField> fields_;

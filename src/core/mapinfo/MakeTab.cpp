@@ -164,20 +164,29 @@ bool MakeTab::Build()
         for (const int col : extraColumns) table.addField({nameOf(col), 1, 254, 0});
     if (flightPath) table.addField({"Length_km", 5, 0, 0});
 
-    std::optional<POLYGON> current;
-    std::string previous = "OLD_LINE";
-    float currentSize = size;
-    const auto finish = [&] {
-        if (!current) return;
-        current->attributes.push_back(FormatFixed(static_cast<float>(current->lengthOf() / 1000.0), 2));
-        table.addFeature(std::move(*current));
-        current.reset();
-    };
-    for (int row = std::max(linesToSkip, 0); row < rows.size(); ++row) {
+    const auto coordinatesOf = [&](int row) -> std::optional<Vertex> {
         const double x = ParseCellNumber(rows.Cell(row, xColumn)).value_or(nullValue);
         const double y = ParseCellNumber(rows.Cell(row, yColumn)).value_or(nullValue);
-        if (static_cast<float>(x) == nullValue || static_cast<float>(y) == nullValue) continue;
-        if (flightPath) {
+        if (static_cast<float>(x) == nullValue || static_cast<float>(y) == nullValue) return std::nullopt;
+        return Vertex{x, y};
+    };
+    const int firstRow = std::max(linesToSkip, 0);
+
+    Status written;
+    std::size_t pointsWritten = 0;
+    if (flightPath) {
+        std::optional<POLYGON> current;
+        std::string previous = "OLD_LINE";
+        float currentSize = size;
+        const auto finish = [&] {
+            if (!current) return;
+            current->attributes.push_back(FormatFixed(static_cast<float>(current->lengthOf() / 1000.0), 2));
+            table.addFeature(std::move(*current));
+            current.reset();
+        };
+        for (int row = firstRow; row < rows.size(); ++row) {
+            const std::optional<Vertex> v = coordinatesOf(row);
+            if (!v) continue;
             const std::string_view lineName = rows.Cell(row, lineColumn);
             if (!current || !EqualsIgnoringCase(lineName, previous)) {
                 finish();
@@ -192,21 +201,36 @@ bool MakeTab::Build()
                 current->size = static_cast<std::int32_t>(std::trunc(currentSize));
                 previous = std::string(lineName);
             }
-            current->addVertex(x, y);
-        } else {
-            POLYGON point;
-            point.attributes.emplace_back(rows.Cell(row, link));
-            if (allFields)
-                for (const int col : extraColumns) point.attributes.emplace_back(rows.Cell(row, col));
-            point.addVertex(x, y);
-            point.colour = colourOf(row);
-            point.size = static_cast<std::int32_t>(std::trunc(size));
-            table.addFeature(std::move(point));
+            current->addVertex(*v);
         }
+        finish();
+        written = table.writeLineTable(outputFileName);
+    } else {
+        // Points go to the table one at a time: a table of millions of points is never held as features. The
+        // first pass finds the extent the table's bounds come from.
+        std::optional<MapInfoBounds> extent;
+        for (int row = firstRow; row < rows.size(); ++row)
+            if (const std::optional<Vertex> v = coordinatesOf(row)) MITAB::Widen(extent, *v);
+        POLYGON point;
+        int row = firstRow;
+        written = table.writePointTable(outputFileName, extent, [&]() -> const POLYGON* {
+            for (; row < rows.size(); ++row) {
+                const std::optional<Vertex> v = coordinatesOf(row);
+                if (!v) continue;
+                point = POLYGON();
+                point.attributes.emplace_back(rows.Cell(row, link));
+                if (allFields)
+                    for (const int col : extraColumns) point.attributes.emplace_back(rows.Cell(row, col));
+                point.addVertex(*v);
+                point.colour = colourOf(row);
+                point.size = static_cast<std::int32_t>(std::trunc(size));
+                ++row;
+                ++pointsWritten;
+                return &point;
+            }
+            return nullptr;
+        });
     }
-    finish();
-
-    const Status written = flightPath ? table.writeLineTable(outputFileName) : table.writePointTable(outputFileName);
     for (const std::string& warning : table.warnings()) log.push_back(warning);
     if (!written) {
         log.push_back(written.message());
@@ -215,7 +239,7 @@ bool MakeTab::Build()
     if (flightPath) {
         log.push_back("\nPath Completed OK");
     } else if (allFields) {
-        log.push_back("\nPoints Completed - All Fields - OK : # Points : " + std::to_string(table.features().size()));
+        log.push_back("\nPoints Completed - All Fields - OK : # Points : " + std::to_string(pointsWritten));
     } else {
         log.push_back("\nPoints Completed OK");
     }
