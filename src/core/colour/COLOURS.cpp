@@ -6,8 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/table/FileGrid.h"
+#include "core/table/TextMatch.h"
 #include "core/util/AtomicFileWriter.h"
-#include "core/util/CommaText.h"
 #include "core/util/Numbers.h"
 
 namespace vorlix {
@@ -60,31 +61,6 @@ std::vector<Colour> GreyTable()
     for (int k = 0; k < 255; ++k) t[k] = MakeColour(k, k, k);
     t[255] = MakeColour(255, 255, 254);
     return t;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
-// Splits text into lines at CR LF, LF or CR.
-template <class Visit>
-void ForEachLine(std::string_view text, Visit visit)
-{
-    std::size_t start = 0;
-    int number = 0;
-    while (start < text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-        visit(text.substr(start, end - start), ++number);
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
 }
 
 }  // namespace
@@ -228,27 +204,22 @@ Result<std::vector<Colour>> ReadColourFile(const std::filesystem::path& path)
 
 Result<std::vector<Colour>> ParseColourFile(std::string_view text, const std::string& sourceName)
 {
+    // A colour file is read as a table with the default delimiting (white space or commas).
+    FileGrid table;
+    if (Status loaded = table.LoadText(text); !loaded) return loaded;
     std::vector<Colour> entries;
-    Status failure;
-    ForEachLine(text, [&](std::string_view line, int lineNumber) {
-        if (!failure) return;
-        const std::vector<std::string> fields = SplitCommaText(line);
-        if (fields.empty() || !ParseDecimalInteger(fields[0])) return;
+    for (int row = 0; row < table.rowCount; ++row) {
+        if (!ParseDecimalInteger(table.Cell(0, row))) continue;
         int components[3] = {0, 0, 0};
         for (int c = 0; c < 3; ++c) {
-            const std::size_t field = static_cast<std::size_t>(c) + 1;
-            const std::optional<std::int32_t> value =
-                field < fields.size() ? ParseDecimalInteger(fields[field]) : std::nullopt;
-            if (!value || *value < 0 || *value > 65535) {
-                failure = Status::Error("Colour file \"" + sourceName + "\", line " + std::to_string(lineNumber) +
-                                        ": an entry needs red, green and blue as whole numbers from 0 to 65535.");
-                return;
-            }
+            const std::optional<std::int32_t> value = ParseDecimalInteger(table.Cell(c + 1, row));
+            if (!value || *value < 0 || *value > 65535)
+                return Status::Error("Colour file \"" + sourceName + "\", line " + std::to_string(row + 1) +
+                                     ": an entry needs red, green and blue as whole numbers from 0 to 65535.");
             components[c] = *value / 256;
         }
         entries.push_back(MakeColour(components[0], components[1], components[2]));
-    });
-    if (!failure) return failure;
+    }
     if (entries.empty()) return Status::Error("Colour file \"" + sourceName + "\" holds no colour entries.");
     return entries;
 }

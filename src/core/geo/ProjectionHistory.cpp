@@ -4,18 +4,9 @@
 
 #include <algorithm>
 
+#include "core/table/TextMatch.h"
+
 namespace vorlix {
-namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-}  // namespace
-
 ProjectionHistory ProjectionHistory::FromStored(const std::vector<std::string>& stored)
 {
     ProjectionHistory history;

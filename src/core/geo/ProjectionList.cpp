@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/table/FileGrid.h"
+#include "core/table/TextMatch.h"
 #include "core/util/AtomicFileWriter.h"
 #include "core/util/CommaText.h"
 #include "core/util/TextEncoding.h"
@@ -13,37 +15,11 @@ namespace {
 
 constexpr std::string_view kCategoryMark = "---";
 
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-
-std::string LowerCopy(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) c = LowerAscii(c);
-    return lower;
-}
-
 std::string WithoutCategoryMarks(std::string text)
 {
     for (std::size_t at = text.find(kCategoryMark); at != std::string::npos; at = text.find(kCategoryMark, at))
         text.erase(at, kCategoryMark.size());
     return text;
-}
-
-std::vector<std::string> SplitLines(std::string_view text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-        lines.emplace_back(text.substr(start, end - start));
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
-    return lines;
 }
 
 }  // namespace
@@ -52,11 +28,16 @@ ProjectionList ProjectionList::FromText(std::string_view text, std::filesystem::
 {
     ProjectionList list;
     list.path_ = std::move(source);
-    list.lines_ = SplitLines(StripUtf8Bom(text));
+    // The list is read as a table: cells separated by commas and blanks, double quotes grouping.
+    FileGrid table;
+    table.LoadText(StripUtf8Bom(text));
+    list.lines_ = table.lines.ToVector();
     list.firstCells_.reserve(list.lines_.size());
     Category* current = nullptr;
     for (std::size_t i = 0; i < list.lines_.size(); ++i) {
-        std::vector<std::string> cells = SplitCommaText(list.lines_[i]);
+        const int row = static_cast<int>(i);
+        std::vector<std::string> cells;
+        for (int col = 0; col < table.rows.CellCount(row); ++col) cells.emplace_back(table.Cell(col, row));
         const std::string first = cells.empty() ? std::string() : cells.front();
         list.firstCells_.push_back(first);
         if (first.find(kCategoryMark) != std::string::npos) {
@@ -95,9 +76,8 @@ std::string ProjectionList::BuildCoordSys(const std::vector<std::string>& cells)
 ProjectionList::Match ProjectionList::lookUp(std::string_view searchText) const
 {
     Match match;
-    const std::string needle = LowerCopy(searchText);
     for (std::size_t i = 0; i < lines_.size() && !match.found; ++i) {
-        if (LowerCopy(lines_[i]).find(needle) != std::string::npos) {
+        if (ContainsIgnoringCase(lines_[i], searchText)) {
             match.found = true;
             match.line = static_cast<int>(i);
         }

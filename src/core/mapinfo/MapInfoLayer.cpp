@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/mapinfo/GdalErrorCollector.h"
+#include "core/table/TextMatch.h"
 #include "core/util/AtomicFileWriter.h"
 #include "core/util/CommaText.h"
 
@@ -124,6 +125,18 @@ void ReadGeometry(const OGRGeometry* geometry, MapInfoFeature& out)
     }
 }
 
+// The layer's coordinate system as a MapInfo CoordSys text; `fallback` when it has none GDAL can express.
+std::string CoordSysOf(const OGRLayer& layer, const std::string& fallback)
+{
+    const OGRSpatialReference* srs = const_cast<OGRLayer&>(layer).GetSpatialRef();
+    char* text = nullptr;
+    std::string coordSys = fallback;
+    if (srs != nullptr && srs->exportToMICoordSys(&text) == OGRERR_NONE && text != nullptr)
+        coordSys = "CoordSys " + std::string(text);
+    CPLFree(text);
+    return coordSys;
+}
+
 MapInfoField FieldOf(const OGRFieldDefn& definition)
 {
     MapInfoField field{definition.GetNameRef(), 1, definition.GetWidth(), definition.GetPrecision()};
@@ -174,9 +187,7 @@ std::string DeclaredEncoding(const std::filesystem::path& path)
         const std::vector<std::string> words = SplitCommaText(std::string_view(head).substr(start, end - start));
         start = end + 1;
         if (words.size() < 2) continue;
-        std::string keyword = words[0];
-        for (char& c : keyword) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (keyword != "!charset" && keyword != "charset") continue;
+        if (!EqualsIgnoringCase(words[0], "!charset") && !EqualsIgnoringCase(words[0], "charset")) continue;
         if (words[1] == "Neutral") return {};
         for (const auto& known : kWindowsCharsets)
             if (words[1] == known.charset) return known.encoding;
@@ -231,12 +242,7 @@ Result<MapInfoLayer> MapInfoLayer::Read(const std::filesystem::path& path)
         result.fieldNames_.push_back(definition->GetFieldDefn(i)->GetNameRef());
         result.fields_.push_back(FieldOf(*definition->GetFieldDefn(i)));
     }
-    if (const OGRSpatialReference* srs = layer->GetSpatialRef()) {
-        char* text = nullptr;
-        if (srs->exportToMICoordSys(&text) == OGRERR_NONE && text != nullptr)
-            result.coordSys_ = "CoordSys " + std::string(text);
-        CPLFree(text);
-    }
+    result.coordSys_ = CoordSysOf(*layer, "");
     layer->ResetReading();
     MapInfoBounds extent{1e300, 1e300, -1e300, -1e300};
     bool anyVertex = false;
@@ -292,13 +298,7 @@ Status CopyMapInfoTable(const std::filesystem::path& source, const std::filesyst
         bounds = MapInfoBounds{envelope.MinX - kMargin, envelope.MinY - kMargin, envelope.MaxX + kMargin,
                                envelope.MaxY + kMargin};
     }
-    std::string coordSys = "CoordSys NonEarth Units \"m\"";
-    if (const OGRSpatialReference* srs = layer->GetSpatialRef()) {
-        char* text = nullptr;
-        if (srs->exportToMICoordSys(&text) == OGRERR_NONE && text != nullptr)
-            coordSys = "CoordSys " + std::string(text);
-        CPLFree(text);
-    }
+    const std::string coordSys = CoordSysOf(*layer, "CoordSys NonEarth Units \"m\"");
     Result<std::unique_ptr<MapInfoTableWriter>> writer =
         MapInfoTableWriter::Create(target, coordSys, bounds, fields, DeclaredEncoding(source));
     if (!writer) return writer.status();

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/mapinfo/GdalErrorCollector.h"
+#include "core/table/TextMatch.h"
 #include "core/util/AtomicFileWriter.h"
 #include "core/util/CommaText.h"
 #include "core/util/Numbers.h"
@@ -39,13 +40,6 @@ std::string ToCp1252(std::string_view eightBit)
 bool IsAsciiNameCharacter(unsigned char c)
 {
     return c >= 0x80 || std::isalnum(c) != 0 || c == '_';
-}
-
-std::string LowerAscii(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return text;
 }
 
 std::string NormaliseName(std::string_view name, std::size_t index)
@@ -162,13 +156,13 @@ std::vector<MapInfoField> NormaliseMapInfoFields(const std::vector<MapInfoField>
     for (std::size_t i = 0; i < fields.size(); ++i) {
         MapInfoField field = NormaliseType(fields[i]);
         std::string name = NormaliseName(field.name, i);
-        for (int n = 1; taken.count(LowerAscii(name)) != 0; ++n) {
+        for (int n = 1; taken.count(AsciiLowerCopy(name)) != 0; ++n) {
             const std::string suffix = "_" + std::to_string(n);
             std::string base = NormaliseName(field.name, i);
             if (base.size() + suffix.size() > kMaxFieldNameBytes) base.resize(kMaxFieldNameBytes - suffix.size());
             name = base + suffix;
         }
-        taken.insert(LowerAscii(name));
+        taken.insert(AsciiLowerCopy(name));
         field.name = name;
         result.push_back(std::move(field));
     }
@@ -181,7 +175,7 @@ Result<std::unique_ptr<MapInfoTableWriter>> MapInfoTableWriter::Create(const std
                                                                        const std::vector<MapInfoField>& fields,
                                                                        const std::string& encoding)
 {
-    if (LowerAscii(tabPath.extension().string()) != ".tab")
+    if (!HasExtension(tabPath.extension().string(), ".tab"))
         return Status::Error("A MapInfo table's file name must end in \".tab\": \"" + tabPath.string() + "\".");
     EnsureGdalDrivers();
     GdalErrorCollector errors;
