@@ -70,30 +70,36 @@ MITAB::FeatureSource ListSource(const std::vector<POLYGON>& features)
 
 }  // namespace
 
-Status MITAB::writeLineTable(const std::filesystem::path& path)
+Status MITAB::writeLineTable(const std::filesystem::path& path, ProgressSink& progress)
 {
-    return write(path, false, tableBounds(), ListSource(features_));
+    return write(path, false, tableBounds(), ListSource(features_), static_cast<std::int64_t>(features_.size()),
+                 progress);
 }
 
-Status MITAB::writePointTable(const std::filesystem::path& path)
+Status MITAB::writePointTable(const std::filesystem::path& path, ProgressSink& progress)
 {
-    return write(path, true, tableBounds(), ListSource(features_));
+    return write(path, true, tableBounds(), ListSource(features_), static_cast<std::int64_t>(features_.size()),
+                 progress);
 }
 
 Status MITAB::writePointTable(const std::filesystem::path& path, const std::optional<MapInfoBounds>& vertexExtent,
-                              const FeatureSource& next)
+                              const FeatureSource& next, std::int64_t count, ProgressSink& progress)
 {
-    return write(path, true, BoundsAround(vertexExtent), next);
+    return write(path, true, BoundsAround(vertexExtent), next, count, progress);
 }
 
 Status MITAB::write(const std::filesystem::path& path, bool pointTable, const std::optional<MapInfoBounds>& bounds,
-                    const FeatureSource& next)
+                    const FeatureSource& next, std::int64_t count, ProgressSink& progress)
 {
     warnings_.clear();
     Result<std::unique_ptr<MapInfoTableWriter>> created = MapInfoTableWriter::Create(path, coordSys, bounds, fields_);
     if (!created) return created.status();
     MapInfoTableWriter& writer = **created;
+    progress.Begin("Saving MI table", count);
+    ProgressTicker ticker(progress, 1024);
+    std::int64_t done = 0;
     for (const POLYGON* feature = next(); feature != nullptr; feature = next()) {
+        if (!ticker.Tick(++done)) return Status::Error(kCancelled);
         if (feature->vertices.empty()) continue;
         Status written;
         if (pointTable) {
@@ -107,6 +113,7 @@ Status MITAB::write(const std::filesystem::path& path, bool pointTable, const st
         }
         if (!written) return written;
     }
+    if (progress.IsCancelled()) return Status::Error(kCancelled);
     const Status committed = writer.Commit(HeaderText(writer.fields(), pointTable));
     warnings_ = writer.warnings();
     return committed;

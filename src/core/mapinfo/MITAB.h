@@ -10,6 +10,7 @@
 
 #include "core/geo/POLYGON.h"
 #include "core/mapinfo/MapInfoTableWriter.h"
+#include "core/util/Progress.h"
 #include "core/util/Result.h"
 
 namespace vorlix {
@@ -30,17 +31,22 @@ public:
     /// Features with more than one vertex become regions when closed, else polylines, drawn with a pen of the
     /// feature's size and colour; one-vertex features become symbols of the feature's size; features without
     /// vertices are left out.
-    Status writeLineTable(const std::filesystem::path& path);
+    /// Progress counts features; a cancelled write leaves nothing behind and says so.
+    Status writeLineTable(const std::filesystem::path& path, ProgressSink& progress = NullProgress::Instance());
     /// Every feature with a vertex becomes a symbol at its first vertex, 5 points larger than its size.
-    Status writePointTable(const std::filesystem::path& path);
+    Status writePointTable(const std::filesystem::path& path, ProgressSink& progress = NullProgress::Instance());
 
     /// Gives the next feature to write, or nullptr when there are no more.
     using FeatureSource = std::function<const POLYGON*()>;
     /// A point table whose features come one at a time from `next` instead of the feature list, for tables too
     /// large to hold: `vertexExtent` is the range of every vertex `next` will give (absent when none), from
-    /// which the bounds follow as in `tableBounds`.
+    /// which the bounds follow as in `tableBounds`. `count` is how many features to expect, for the progress.
     Status writePointTable(const std::filesystem::path& path, const std::optional<MapInfoBounds>& vertexExtent,
-                           const FeatureSource& next);
+                           const FeatureSource& next, std::int64_t count = 0,
+                           ProgressSink& progress = NullProgress::Instance());
+
+    /// The message of a cancelled write.
+    static constexpr const char* kCancelled = "Cancelled: the MapInfo table was not written.";
 
     /// The table bounds: the range of all vertices widened by that range again on every side (a range of zero
     /// counts as 0.0001), so the data fill the middle third. Absent when no feature has a vertex.
@@ -63,7 +69,7 @@ public:
 
 private:
     Status write(const std::filesystem::path& path, bool pointTable, const std::optional<MapInfoBounds>& bounds,
-                 const FeatureSource& next);
+                 const FeatureSource& next, std::int64_t count, ProgressSink& progress);
 
     std::vector<POLYGON> features_;
     std::vector<MapInfoField> fields_;

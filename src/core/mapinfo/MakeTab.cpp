@@ -120,15 +120,15 @@ int MakeTab::ProjectionStep()
     return 0;
 }
 
-bool MakeTab::run()
+bool MakeTab::run(ProgressSink& progress)
 {
     if (CheckInput() != 0) return false;
     if (CheckFields() != 0) return false;
     if (ProjectionStep() != 0) return false;
-    return Build();
+    return Build(progress);
 }
 
-bool MakeTab::Build()
+bool MakeTab::Build(ProgressSink& progress)
 {
     Result<std::unique_ptr<InputRows>> input = ReadInput(inputFileName);
     if (!input) {
@@ -204,32 +204,40 @@ bool MakeTab::Build()
             current->addVertex(*v);
         }
         finish();
-        written = table.writeLineTable(outputFileName);
+        written = table.writeLineTable(outputFileName, progress);
     } else {
         // Points go to the table one at a time: a table of millions of points is never held as features. The
         // first pass finds the extent the table's bounds come from.
         std::optional<MapInfoBounds> extent;
-        for (int row = firstRow; row < rows.size(); ++row)
-            if (const std::optional<Vertex> v = coordinatesOf(row)) MITAB::Widen(extent, *v);
+        std::int64_t count = 0;
+        for (int row = firstRow; row < rows.size(); ++row) {
+            if (const std::optional<Vertex> v = coordinatesOf(row)) {
+                MITAB::Widen(extent, *v);
+                ++count;
+            }
+        }
         POLYGON point;
         int row = firstRow;
-        written = table.writePointTable(outputFileName, extent, [&]() -> const POLYGON* {
-            for (; row < rows.size(); ++row) {
-                const std::optional<Vertex> v = coordinatesOf(row);
-                if (!v) continue;
-                point = POLYGON();
-                point.attributes.emplace_back(rows.Cell(row, link));
-                if (allFields)
-                    for (const int col : extraColumns) point.attributes.emplace_back(rows.Cell(row, col));
-                point.addVertex(*v);
-                point.colour = colourOf(row);
-                point.size = static_cast<std::int32_t>(std::trunc(size));
-                ++row;
-                ++pointsWritten;
-                return &point;
-            }
-            return nullptr;
-        });
+        written = table.writePointTable(
+            outputFileName, extent,
+            [&]() -> const POLYGON* {
+                for (; row < rows.size(); ++row) {
+                    const std::optional<Vertex> v = coordinatesOf(row);
+                    if (!v) continue;
+                    point = POLYGON();
+                    point.attributes.emplace_back(rows.Cell(row, link));
+                    if (allFields)
+                        for (const int col : extraColumns) point.attributes.emplace_back(rows.Cell(row, col));
+                    point.addVertex(*v);
+                    point.colour = colourOf(row);
+                    point.size = static_cast<std::int32_t>(std::trunc(size));
+                    ++row;
+                    ++pointsWritten;
+                    return &point;
+                }
+                return nullptr;
+            },
+            count, progress);
     }
     for (const std::string& warning : table.warnings()) log.push_back(warning);
     if (!written) {

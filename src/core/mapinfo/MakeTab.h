@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/table/StatsCalculator.h"
+#include "core/util/Progress.h"
 
 namespace vorlix {
 
@@ -22,7 +23,7 @@ public:
 
     /// Checks the input, the columns and the projection, then builds and writes the table. Returns true when a
     /// table was written; otherwise nothing was written and `log` says why.
-    bool run();
+    bool run(ProgressSink& progress = NullProgress::Instance());
 
     std::string inputFileName;
     /// The .tab to write; when empty, the input name followed by "_Points.tab" or "_FlightPath.tab".
@@ -64,7 +65,7 @@ private:
     int CheckInput();
     int CheckFields();
     int ProjectionStep();
-    bool Build();
+    bool Build(ProgressSink& progress);
 };
 
 }  // namespace vorlix

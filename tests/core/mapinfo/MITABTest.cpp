@@ -138,6 +138,31 @@ TEST(MITAB, PointTableHasASymbolPerFeature)
     EXPECT_NEAR(b->GetGeometryRef()->toPoint()->getY(), -25.4, 1e-7);
 }
 
+TEST(MITAB, PointTableFromAFeatureSource)
+{
+    test::TemporaryFolder folder;
+    MITAB table;
+    table.addField({"Link", 1, 254, 0});
+    std::optional<MapInfoBounds> extent;
+    for (int i = 0; i < 3; ++i) MITAB::Widen(extent, {100.0 + i, 200.0 - i});
+    EXPECT_DOUBLE_EQ(extent->xMin, 100);
+    EXPECT_DOUBLE_EQ(extent->yMin, 198);
+    int next = 0;
+    POLYGON feature;
+    ASSERT_TRUE(table.writePointTable(folder / "stream.tab", extent, [&]() -> const POLYGON* {
+        if (next == 3) return nullptr;
+        feature = Feature({{100.0 + next, 200.0 - next}}, {"P" + std::to_string(next)});
+        ++next;
+        return &feature;
+    }));
+    EXPECT_TRUE(table.features().empty()) << "nothing is held";
+    GDALDatasetUniquePtr read = OpenWithGdal(folder / "stream.tab");
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->GetLayer(0)->GetFeatureCount(), 3);
+    OGRFeatureUniquePtr last(read->GetLayer(0)->GetFeature(3));
+    EXPECT_STREQ(last->GetFieldAsString(0), "P2");
+}
+
 TEST(MITAB, EmptyTableAndFailures)
 {
     test::TemporaryFolder folder;

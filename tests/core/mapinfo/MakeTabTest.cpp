@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "core/mapinfo/MITAB.h"
 #include "core/mapinfo/MakeTab.h"
 #include "core/mapinfo/MapInfoLayer.h"
 #include "core/util/AtomicFileWriter.h"
@@ -140,6 +141,20 @@ TEST(MakeTab, ProjectionChoices)
     named.projectionFile = test::DataFile("geo/small_list.prj").string();
     ASSERT_TRUE(named.run());
     EXPECT_EQ(named.coordinateString, "  CoordSys Earth Projection 8,116, \"m\",135,0,0.9996,500000,10000000");
+}
+
+TEST(MakeTab, CancelledWriteLeavesNothing)
+{
+    test::TemporaryFolder folder;
+    for (const int line : {0, -1}) {
+        MakeTab maker = FlightLines(folder / "cancelled.tab");
+        maker.lineColumn = line;
+        CancelFlagProgress progress;
+        progress.Cancel();
+        EXPECT_FALSE(maker.run(progress));
+        EXPECT_EQ(maker.log.back(), MITAB::kCancelled);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST(MakeTab, FailedChecksWriteNothing)
