@@ -204,11 +204,19 @@ int AddLatLongCommand(CliInvocation& call)
         return Failure(call, "add-latlong", "no X and Y columns found by their labels in \"" + grid.fileName + "\".");
     if (Status added = AddLatLong(grid, *zone, roles.x, roles.y); !added)
         return Failure(call, "add-latlong", added.message());
-    std::vector<std::string> cells;
+    std::string line;
     for (int row = 0; row < grid.rowCount; ++row) {
-        cells.clear();
-        for (int col = 0; col < grid.rows.CellCount(row); ++col) cells.emplace_back(grid.Cell(col, row));
-        call.out << JoinCommaText(cells) << "\r\n";
+        const int count = grid.rows.CellCount(row);
+        line.clear();
+        if (count == 1 && grid.Cell(0, row).empty()) {
+            line = "\"\"";  // a row of one empty cell, as comma text writes it
+        } else {
+            for (int col = 0; col < count; ++col) {
+                if (col > 0) line += ',';
+                AppendCommaTextItem(line, grid.Cell(col, row));
+            }
+        }
+        call.out << line << "\r\n";
     }
     return 0;
 }
