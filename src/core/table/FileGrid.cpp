@@ -418,8 +418,10 @@ bool FileGrid::ComputeStats(int col)
             columnStats[static_cast<std::size_t>(todo[k])].values.reserve(
                 static_cast<std::size_t>(std::max(last - first, 0)));
         for (int r = first; r < last; ++r) {
+            const RowStore::RowView row = rows.View(r);
+            const bool packed = row.IsPacked();
             for (std::size_t k = from; k < to; ++k)
-                columnStats[static_cast<std::size_t>(todo[k])].AddText(rows.Cell(r, todo[k]));
+                columnStats[static_cast<std::size_t>(todo[k])].AddText(row[todo[k]], packed);
         }
         for (std::size_t k = from; k < to; ++k) columnStats[static_cast<std::size_t>(todo[k])].Mean();
     };

@@ -3,7 +3,6 @@
 #include "core/table/LineList.h"
 
 #include <algorithm>
-#include <cassert>
 #include <stdexcept>
 
 namespace vorlix {
@@ -11,13 +10,6 @@ namespace {
 constexpr std::size_t kEditBufferSize = std::size_t{1} << 20;
 constexpr std::size_t kMaxChunks = 0xFFFF;
 }  // namespace
-
-std::string_view LineList::operator[](std::size_t i) const
-{
-    assert(i < size());
-    const std::uint64_t start = starts_[i];
-    return {chunks_[start >> 48]->data() + (start & kOffsetMask), lengths_[i]};
-}
 
 std::string_view LineList::At(long long index) const
 {

@@ -22,7 +22,11 @@ public:
     std::size_t size() const { return starts_.size(); }
     bool empty() const { return starts_.empty(); }
     /// Line `i` (must exist).
-    std::string_view operator[](std::size_t i) const;
+    std::string_view operator[](std::size_t i) const
+    {
+        const std::uint64_t start = starts_[i];
+        return {chunks_[start >> 48]->data() + (start & kOffsetMask), lengths_[i]};
+    }
     /// Line `index`, or "" outside the list.
     std::string_view At(long long index) const;
     std::string_view front() const { return (*this)[0]; }

@@ -4,9 +4,14 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vorlix {
 
@@ -54,12 +59,36 @@ public:
 
 private:
     bool IsSeparator(unsigned char c) const { return separator_[c]; }
+    /// Position of the first separator in data[i, n), or n.
+    std::size_t NextSeparator(const unsigned char* data, std::size_t i, std::size_t n) const;
     bool IsBlank(unsigned char c) const { return mode_ == LoadMode::Default && c >= 1 && c <= 32; }
 
     LoadMode mode_;
     char delimiter_;
     std::array<bool, 256> separator_{};
 };
+
+inline std::size_t LineTokeniser::NextSeparator(const unsigned char* data, std::size_t i, std::size_t n) const
+{
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the delimiter, and in default mode any byte 1..32 (as signed bytes, 1..32 are
+    // those greater than 0 and less than 33).
+    const __m128i delimiter = _mm_set1_epi8(static_cast<char>(delimiter_));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i space = _mm_set1_epi8(33);
+    const bool blanks = mode_ == LoadMode::Default;
+    while (i + 16 <= n) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        __m128i hit = _mm_cmpeq_epi8(bytes, delimiter);
+        if (blanks) hit = _mm_or_si128(hit, _mm_and_si128(_mm_cmpgt_epi8(bytes, zero), _mm_cmplt_epi8(bytes, space)));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+        if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(mask));
+        i += 16;
+    }
+#endif
+    while (i < n && !IsSeparator(data[i])) ++i;
+    return i;
+}
 
 template <class Sink>
 bool LineTokeniser::Split(std::string_view line, Sink& sink) const
@@ -105,7 +134,7 @@ bool LineTokeniser::Split(std::string_view line, Sink& sink) const
             i = j < n ? j + 1 : n;
         } else {
             const std::size_t start = i;
-            while (i < n && !IsSeparator(data[i])) ++i;
+            i = NextSeparator(data, i, n);
             sink.Span(start, i - start);
         }
         ++cells;

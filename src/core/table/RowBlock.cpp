@@ -11,14 +11,14 @@ constexpr std::uint64_t kNarrowLimit = 0xFFFF;
 constexpr std::uint64_t kWideLimit = 0xFFFFFFFFULL;
 }  // namespace
 
-const char* RowBlock::Origin(const Row& row) const
+const char* RowBlock::Origin(const PackedRow& row) const
 {
     return bases_[static_cast<std::size_t>(row.origin >> 48)] + (row.origin & kOffsetMask);
 }
 
 std::string_view RowBlock::Cell(int row, int col) const
 {
-    const Row& r = rows_[static_cast<std::size_t>(row)];
+    const PackedRow& r = rows_[static_cast<std::size_t>(row)];
     if (col < 0 || static_cast<std::uint32_t>(col) >= (r.count & kCountMask)) return {};
     const char* origin = Origin(r);
     const std::size_t index = std::size_t{r.firstCell} + static_cast<std::size_t>(col);
@@ -30,9 +30,23 @@ std::string_view RowBlock::Cell(int row, int col) const
     return {origin + (cell >> 32), static_cast<std::size_t>(cell & 0xFFFFFFFFULL)};
 }
 
+RowBlock::RowCells RowBlock::Row(int row) const
+{
+    const PackedRow& r = rows_[static_cast<std::size_t>(row)];
+    RowCells cells;
+    cells.origin = Origin(r);
+    cells.count = static_cast<int>(r.count & kCountMask);
+    if ((r.count & kWideFlag) == 0) {
+        cells.narrow = narrow_.data() + r.firstCell;
+    } else {
+        cells.wide = wide_.data() + r.firstCell;
+    }
+    return cells;
+}
+
 std::size_t RowBlock::MemoryUse() const
 {
-    return sizeof(RowBlock) + rows_.capacity() * sizeof(Row) + narrow_.capacity() * sizeof(std::uint32_t) +
+    return sizeof(RowBlock) + rows_.capacity() * sizeof(PackedRow) + narrow_.capacity() * sizeof(std::uint32_t) +
            wide_.capacity() * sizeof(std::uint64_t) + chunks_.capacity() * (sizeof(TextChunk) + sizeof(char*));
 }
 
@@ -41,7 +55,22 @@ RowBlock::Builder::Builder() : block_(std::make_shared<RowBlock>()) {}
 void RowBlock::Builder::Reserve(std::size_t rows, std::size_t cells)
 {
     block_->rows_.reserve(rows);
-    block_->narrow_.reserve(cells);
+    if (cells > cells_.size()) cells_.resize(cells);
+}
+
+void RowBlock::Builder::PushNarrow(std::uint32_t cell)
+{
+    if (used_ == cells_.size()) cells_.resize(std::max<std::size_t>(1024, cells_.size() * 2));
+    cells_[used_++] = cell;
+}
+
+void RowBlock::Builder::AddSpanSlowly(std::size_t start, std::size_t length)
+{
+    if (direct_) {
+        PushNarrow(static_cast<std::uint32_t>((start << 16) | length));
+    } else {
+        pending_.push_back({start, length, false});
+    }
 }
 
 std::uint16_t RowBlock::Builder::ChunkIndex(const TextChunk& chunk)
@@ -66,15 +95,21 @@ void RowBlock::Builder::BeginRow(const TextChunk& chunk, std::size_t origin, std
     rowChunk_ = ChunkIndex(chunk);
     rowOrigin_ = origin;
     rowSpan_ = span;
+    // A row of under 64 KiB whose cells all lie in the chunk is written straight into the packed cells.
+    direct_ = span <= kNarrowLimit && used_ < kWideLimit - kNarrowLimit;
+    rowFirst_ = used_;
 }
 
-void RowBlock::Builder::AddSpan(std::size_t start, std::size_t length)
+void RowBlock::Builder::LeaveDirectMode()
 {
-    pending_.push_back({start, length, false});
+    for (std::size_t i = rowFirst_; i < used_; ++i) pending_.push_back({cells_[i] >> 16, cells_[i] & 0xFFFFU, false});
+    used_ = rowFirst_;
+    direct_ = false;
 }
 
 void RowBlock::Builder::AddText(std::string_view text)
 {
+    if (direct_) LeaveDirectMode();
     // Kept in the own-text buffer right away; EndRow moves the row's other cells there too.
     pending_.push_back({ownText_.size(), text.size(), true});
     ownText_.append(text);
@@ -84,6 +119,12 @@ void RowBlock::Builder::AddText(std::string_view text)
 void RowBlock::Builder::EndRow()
 {
     RowBlock& b = *block_;
+    if (direct_) {
+        b.rows_.push_back({(std::uint64_t{rowChunk_} << 48) | rowOrigin_, static_cast<std::uint32_t>(rowFirst_),
+                           static_cast<std::uint32_t>(used_ - rowFirst_)});
+        direct_ = false;
+        return;
+    }
     std::uint16_t chunk = rowChunk_;
     std::uint64_t origin = rowOrigin_;
     std::uint64_t span = rowSpan_;
@@ -111,16 +152,16 @@ void RowBlock::Builder::EndRow()
     }
     if (span > kWideLimit) throw std::length_error("a row of more than 4 GiB of text");
     const bool wide = span > kNarrowLimit;
-    Row row{(std::uint64_t{chunk} << 48) | origin, 0, static_cast<std::uint32_t>(pending_.size())};
+    PackedRow row{(std::uint64_t{chunk} << 48) | origin, 0, static_cast<std::uint32_t>(pending_.size())};
     if (wide) {
         row.firstCell = static_cast<std::uint32_t>(b.wide_.size());
         row.count |= kWideFlag;
         for (const PendingCell& cell : pending_) b.wide_.push_back((cell.start << 32) | cell.length);
     } else {
-        if (b.narrow_.size() + pending_.size() > kWideLimit) throw std::length_error("too many cells in one block");
-        row.firstCell = static_cast<std::uint32_t>(b.narrow_.size());
+        if (used_ + pending_.size() > kWideLimit) throw std::length_error("too many cells in one block");
+        row.firstCell = static_cast<std::uint32_t>(used_);
         for (const PendingCell& cell : pending_)
-            b.narrow_.push_back(static_cast<std::uint32_t>((cell.start << 16) | cell.length));
+            PushNarrow(static_cast<std::uint32_t>((cell.start << 16) | cell.length));
     }
     b.rows_.push_back(row);
     pending_.clear();
@@ -135,13 +176,18 @@ std::shared_ptr<const RowBlock> RowBlock::Builder::Finish()
         if (b.chunks_.size() >= kOwnTextChunk) throw std::length_error("too many text chunks in one row block");
         const std::uint64_t ownIndex = b.chunks_.size();
         b.chunks_.push_back(TextBuffer::Copy(ownText_));
-        for (Row& row : b.rows_) {
+        for (PackedRow& row : b.rows_) {
             if ((row.origin >> 48) == kOwnTextChunk) row.origin = (ownIndex << 48) | (row.origin & kOffsetMask);
         }
     }
     b.bases_.resize(b.chunks_.size(), nullptr);
     for (std::size_t i = 0; i < b.chunks_.size(); ++i) b.bases_[i] = b.chunks_[i]->data();
-    if (b.narrow_.capacity() > b.narrow_.size() + b.narrow_.size() / 8 + 1024) b.narrow_.shrink_to_fit();
+    // The cell array moves into the block; it is trimmed only when much of it went unused (trimming copies).
+    cells_.resize(used_);
+    if (cells_.capacity() > used_ + used_ / 8 + 1024) cells_.shrink_to_fit();
+    b.narrow_ = std::move(cells_);
+    cells_ = {};
+    used_ = 0;
     if (b.rows_.capacity() > b.rows_.size() + b.rows_.size() / 4 + 256) b.rows_.shrink_to_fit();
     auto done = std::move(block_);
     block_ = std::make_shared<RowBlock>();

@@ -33,10 +33,26 @@ BlockResult ParseBlock(const LineList& lines, std::size_t first, std::size_t las
     BlockResult result;
     RowBlock::Builder builder;
     BlockSink sink{builder};
+    // Room for the cells, estimated from the first lines of the block, so that the cell array is neither
+    // reallocated nor trimmed (each would copy it) in the common case of regular rows.
+    struct Counter {
+        std::size_t cells = 0;
+        void Span(std::size_t, std::size_t) { ++cells; }
+        void Text(std::string_view) { ++cells; }
+    } sample;
+    std::size_t sampleBytes = 0;
     std::size_t bytes = 0;
-    for (std::size_t i = first; i < last; ++i) bytes += lines[i].size();
-    // Survey data runs about one cell per 8 bytes; the builder trims what is not used.
-    builder.Reserve(last - first, bytes / 8 + (last - first));
+    const std::size_t sampleEnd = std::min(last, first + 64);
+    for (std::size_t i = first; i < last; ++i) {
+        bytes += lines[i].size();
+        if (i < sampleEnd) {
+            tokeniser.Split(lines[i], sample);
+            sampleBytes += lines[i].size();
+        }
+    }
+    const double perByte = sampleBytes ? static_cast<double>(sample.cells) / static_cast<double>(sampleBytes) : 0.0;
+    builder.Reserve(last - first,
+                    static_cast<std::size_t>(perByte * static_cast<double>(bytes) * 1.03) + (sampleEnd - first) + 16);
     for (std::size_t i = first; i < last; ++i) {
         const std::string_view line = lines[i];
         builder.BeginRow(lines.ChunkOf(i), lines.OffsetOf(i), line.size());
@@ -106,6 +122,7 @@ RowParser::Outcome RowParser::Parse(const LineList& lines, std::size_t first, st
             if (error) std::rethrow_exception(error);
         }
     }
+    rows.Reserve(rows.size() + static_cast<int>(last - first));
     for (BlockResult& result : results) {
         outcome.widest = std::max(outcome.widest, result.widest);
         if (outcome.firstCutLine < 0) outcome.firstCutLine = result.firstCutLine;

@@ -38,13 +38,27 @@ std::string_view RowStore::Cell(int row, int col) const
     return blocks_[ref.block]->Cell(static_cast<int>(ref.index), col);
 }
 
+RowStore::RowView RowStore::View(int row) const
+{
+    RowView view;
+    if (!IsRow(row)) return view;
+    const Ref& ref = refs_[static_cast<std::size_t>(row)];
+    if (ref.block == kOwn) {
+        view.own_ = own_[ref.index].get();
+    } else if (ref.block != kEmpty) {
+        view.packed_ = blocks_[ref.block]->Row(static_cast<int>(ref.index));
+    }
+    return view;
+}
+
 void RowStore::AppendBlock(std::shared_ptr<const RowBlock> block)
 {
     if (!block || block->RowCount() == 0) return;
     if (blocks_.size() >= kEmpty) throw std::length_error("too many row blocks");
     const auto id = static_cast<std::uint32_t>(blocks_.size());
     const int rows = block->RowCount();
-    refs_.reserve(refs_.size() + static_cast<std::size_t>(rows));
+    const std::size_t needed = refs_.size() + static_cast<std::size_t>(rows);
+    if (needed > refs_.capacity()) refs_.reserve(std::max(needed, refs_.capacity() * 2));
     for (int r = 0; r < rows; ++r) refs_.push_back({id, static_cast<std::uint32_t>(r)});
     blocks_.push_back(std::move(block));
 }

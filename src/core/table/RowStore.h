@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,24 @@ public:
     int CellCount(int row) const;
     std::string_view Cell(int row, int col) const;
 
+    /// One row looked up once, for reading several of its cells quickly. Valid until the store changes.
+    class RowView {
+    public:
+        int size() const { return own_ ? own_->Size() : packed_.count; }
+        std::string_view operator[](int col) const { return own_ ? own_->Cell(col) : packed_.Cell(col); }
+        /// The cells lie in shared text that may be read a little past their ends (TextBuffer::kReadAhead).
+        bool IsPacked() const { return own_ == nullptr; }
+
+    private:
+        friend class RowStore;
+        const EditableRow* own_ = nullptr;
+        RowBlock::RowCells packed_;
+    };
+    /// Row `row`; an empty view outside the rows.
+    RowView View(int row) const;
+
+    /// Makes room for `count` rows in all.
+    void Reserve(int count) { refs_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     /// Appends every row of a packed block.
     void AppendBlock(std::shared_ptr<const RowBlock> block);
     /// Appends a row with the given cells.

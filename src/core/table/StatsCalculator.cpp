@@ -27,6 +27,13 @@ bool InRange(float v)
     return v > -kLimit && v < kLimit;
 }
 
+// A text of sign and digits that is a 32-bit integer.
+bool FitsInt32(const CellNumberShape& shape)
+{
+    if (shape.parts) return shape.digits <= (shape.negative ? 2147483648ULL : 2147483647ULL);
+    return shape.value >= -2147483648.0 && shape.value <= 2147483647.0;
+}
+
 template <class... Args>
 std::string Format(const char* format, Args... args)
 {
@@ -109,22 +116,22 @@ int StatsCalculator::StringWidthFromSetting(std::string_view setting)
     return ParseDecimalInteger(setting).value_or(kDefaultStringWidth);
 }
 
-void StatsCalculator::AddText(std::string_view text)
+void StatsCalculator::AddText(std::string_view text, bool mayReadAhead)
 {
-    const std::string_view t = TrimBlanks(text);
-    // One read of the number serves both the value and the classification (the text is trimmed either way).
-    const std::optional<double> number = ParseCellNumber(t);
+    std::string_view t = text;
+    if (!t.empty() && (static_cast<unsigned char>(t.front()) <= 32 || static_cast<unsigned char>(t.back()) <= 32))
+        t = TrimBlanks(t);
+    // One read of the trimmed text gives the number and everything the classification asks about it.
+    const CellNumberShape shape = mayReadAhead ? ReadCellNumberReadingAhead(t) : ReadCellNumber(t);
     const float v =
-        number ? static_cast<float>(*number) : static_cast<float>(StringToNumber(text, kNotANumber, true, stringWidth));
+        shape.isNumber ? shape.FloatValue() : static_cast<float>(StringToNumber(text, kNotANumber, true, stringWidth));
     width = std::max(width, static_cast<std::int32_t>(t.size()));
-    const std::size_t dot = t.find('.');
-    if (dot != std::string_view::npos && number && *number != kNotANumber) {
+    const bool isMinus99999 = shape.isNumber && shape.Equals(-99999);
+    if (shape.isNumber && shape.point != std::string_view::npos && !isMinus99999) {
         ++floats;
-        const auto decimals = static_cast<std::int32_t>(t.size() - (dot + 1));
-        if (t.find_first_of("eE") == std::string_view::npos) precision = std::max(precision, decimals);
-    } else if (const auto integer = dot == std::string_view::npos && number ? ParseDecimalInteger(t) : std::nullopt;
-               integer && *integer != -99999) {
-        ++ints;
+        if (!shape.exponent) precision = std::max(precision, static_cast<std::int32_t>(t.size() - (shape.point + 1)));
+    } else if (shape.isNumber && shape.digitsOnly && !isMinus99999 && FitsInt32(shape)) {
+        ++ints;  // a decimal integer (32 bits) other than -99999
         precision = std::max(precision, 0);
     } else {
         ++nulls;
@@ -133,7 +140,8 @@ void StatsCalculator::AddText(std::string_view text)
     }
     if (precision <= 1) precision = 1;
     if (v != nullValue && v != kNotANumber && InRange(v)) {
-        AddValue(v, false);
+        values.push_back(v);
+        complete = false;
     } else {
         ++nulls;
     }
@@ -169,14 +177,17 @@ void StatsCalculator::UpdateExtremes()
 
 void StatsCalculator::Compute()
 {
-    UpdateExtremes();
-    const auto n = static_cast<double>(values.size());
+    min = 1e32F;
+    max = -1e32F;
     sum = 0;
     sumSquares = 0;
     for (const float v : values) {
+        if (v < min) min = v;
+        if (v > max) max = v;
         sum += v;
         sumSquares += static_cast<double>(v) * v;
     }
+    const auto n = static_cast<double>(values.size());
     double m = sum;
     double s = 0;
     if (values.size() >= 2) {
@@ -188,7 +199,9 @@ void StatsCalculator::Compute()
     outliers = 0;
     double previous = 0;
     const double k = rejectFactor;
-    for (int pass = 0; s != 0 && m != previous && pass < kMaxRejectionPasses; ++pass) {
+    // Without rejection a pass keeps every value and gives back the same mean and spread: skip it.
+    const int passes = k == -1 ? 0 : kMaxRejectionPasses;
+    for (int pass = 0; s != 0 && m != previous && pass < passes; ++pass) {
         previous = m;
         const double lo = m - s * k;
         const double hi = m + s * k;

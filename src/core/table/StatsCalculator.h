@@ -70,7 +70,10 @@ public:
     int stringWidth = kDefaultStringWidth;
 
     /// Classifies a cell text and adds its number.
-    void AddText(std::string_view text);
+    void AddText(std::string_view text) { AddText(text, false); }
+    /// The same; with `mayReadAhead` the text may be read up to TextBuffer::kReadAhead bytes past its end (cells
+    /// of a loaded table), which reads numbers faster.
+    void AddText(std::string_view text, bool mayReadAhead);
     /// Appends a value when it passes the checks (with `checkNull`: not the null value nor -99999; always:
     /// strictly between -1e30 and 1e30); a refused value counts as a null.
     bool AddValue(float value, bool checkNull);

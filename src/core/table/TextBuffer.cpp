@@ -7,8 +7,9 @@
 namespace vorlix {
 
 TextBuffer::TextBuffer(std::size_t capacity)
-    : data_(std::make_unique_for_overwrite<char[]>(capacity == 0 ? 1 : capacity)), capacity_(capacity)
+    : data_(std::make_unique_for_overwrite<char[]>(capacity + kReadAhead)), capacity_(capacity)
 {
+    std::memset(data_.get() + capacity, 0, kReadAhead);
 }
 
 std::shared_ptr<TextBuffer> TextBuffer::Copy(std::string_view text)

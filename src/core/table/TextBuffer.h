@@ -9,9 +9,12 @@
 namespace vorlix {
 
 /// A fixed-capacity byte buffer that never moves: text appended to it stays where it is, so rows and lines may
-/// point into it while more text is added behind them. A file's contents are read straight into one.
+/// point into it while more text is added behind them. A file's contents are read straight into one. Readers may
+/// read up to kReadAhead bytes past any text in it (whole machine words at a time).
 class TextBuffer {
 public:
+    static constexpr std::size_t kReadAhead = 32;
+
     explicit TextBuffer(std::size_t capacity);
     static std::shared_ptr<TextBuffer> Copy(std::string_view text);
 
