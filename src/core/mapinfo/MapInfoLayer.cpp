@@ -30,6 +30,16 @@ std::string FailureText(const GdalErrorCollector& errors)
     return failure != nullptr && !failure->message.empty() ? " " + failure->message : std::string();
 }
 
+/// The table opened with its one layer, or the message saying it is not a table GDAL's MapInfo driver reads.
+Result<GDALDatasetUniquePtr> OpenTable(const std::filesystem::path& path, const GdalErrorCollector& errors)
+{
+    GDALDatasetUniquePtr dataset = OpenMapInfo(path);
+    if (!dataset || dataset->GetLayerCount() < 1)
+        return Status::Error("\"" + path.string() + "\" is not a MapInfo table that can be read." +
+                             FailureText(errors));
+    return dataset;
+}
+
 Colour ColourFromStyle(const char* text, Colour fallback)
 {
     int red = 0, green = 0, blue = 0, alpha = 0;
@@ -230,11 +240,9 @@ bool MapInfoLayer::IsVectorTable(const std::filesystem::path& path)
 Result<MapInfoLayer> MapInfoLayer::Read(const std::filesystem::path& path)
 {
     GdalErrorCollector errors;
-    GDALDatasetUniquePtr dataset = OpenMapInfo(path);
-    if (!dataset || dataset->GetLayerCount() < 1)
-        return Status::Error("\"" + path.string() + "\" is not a MapInfo table that can be read." +
-                             FailureText(errors));
-    OGRLayer* layer = dataset->GetLayer(0);
+    Result<GDALDatasetUniquePtr> dataset = OpenTable(path, errors);
+    if (!dataset) return dataset.status();
+    OGRLayer* layer = (*dataset)->GetLayer(0);
     MapInfoLayer result;
     result.path_ = path;
     const OGRFeatureDefn* definition = layer->GetLayerDefn();
@@ -272,11 +280,9 @@ Result<MapInfoLayer> MapInfoLayer::Read(const std::filesystem::path& path)
 Status CopyMapInfoTable(const std::filesystem::path& source, const std::filesystem::path& target)
 {
     GdalErrorCollector errors;
-    GDALDatasetUniquePtr dataset = OpenMapInfo(source);
-    if (!dataset || dataset->GetLayerCount() < 1)
-        return Status::Error("\"" + source.string() + "\" is not a MapInfo table that can be read." +
-                             FailureText(errors));
-    OGRLayer* layer = dataset->GetLayer(0);
+    Result<GDALDatasetUniquePtr> dataset = OpenTable(source, errors);
+    if (!dataset) return dataset.status();
+    OGRLayer* layer = (*dataset)->GetLayer(0);
     std::vector<MapInfoField> fields;
     const OGRFeatureDefn* definition = layer->GetLayerDefn();
     for (int i = 0; i < definition->GetFieldCount(); ++i) fields.push_back(FieldOf(*definition->GetFieldDefn(i)));
