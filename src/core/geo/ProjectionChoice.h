@@ -14,6 +14,13 @@ namespace vorlix {
 /// CoordSys text they give. Without a list the CoordSys text stays at its initial value (UTM on NAD 83).
 class ProjectionChoice {
 public:
+    /// The settings section of the chooser and its keys ("History.0" to "History.4" hold the history).
+    static constexpr const char* kSettingsSection = "ProjectionChooser";
+    static constexpr const char* kProjectionFileKey = "ProjectionFile";
+    static constexpr const char* kCategoryIndexKey = "CatIndex";
+    static constexpr const char* kMemberIndexKey = "CatMemberIndex";
+    static constexpr const char* kHistoryKeyPrefix = "History.";
+
     static constexpr const char* kInitialCoordSys =
         "CoordSys Earth Projection 8, 74, \"m\", -111, 0, 0.9996, 500000, 0 Bounds (-7745844.29605, "
         "-9997964.94315) (8745844.29605, 9997964.94315)";
