@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/table/TextMatch.h"
+
 namespace vorlix {
 namespace {
 
@@ -71,6 +73,23 @@ std::string AFile::NativePath(std::string_view name)
     }
 #endif
     return native;
+}
+
+std::optional<std::string> AFile::ExistingFileIgnoringCase(const std::string& name)
+{
+    if (IsFile(name)) return name;
+    const auto [folder, file] = SplitPath(name);
+    if (file.empty()) return std::nullopt;
+    std::error_code ec;
+    const fs::path native(NativePath(folder.empty() ? "." : folder));
+    for (fs::directory_iterator it(native, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string candidate = it->path().filename().string();
+        if (candidate.size() != file.size() || !it->is_regular_file(ec)) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < file.size() && same; ++i) same = AsciiLower(candidate[i]) == AsciiLower(file[i]);
+        if (same) return folder + candidate;
+    }
+    return std::nullopt;
 }
 
 std::pair<std::string, std::string> AFile::SplitPath(std::string_view name)

@@ -49,6 +49,9 @@ public:
     static std::pair<std::string, std::string> SplitExtension(std::string_view fileName);
     /// `name` as this system's file functions want it (backslashes as "/" outside Windows).
     static std::string NativePath(std::string_view name);
+    /// The name of an existing file that is `name` but for the case of its file name (as Windows would find
+    /// it): `name` itself when it exists, else a file of its folder whose name differs only in case.
+    static std::optional<std::string> ExistingFileIgnoringCase(const std::string& name);
 
 private:
     mutable std::optional<std::uint64_t> size_;

@@ -3,14 +3,19 @@
 #include "core/table/FileGrid.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
 
+#include "core/formats/DfnDefinition.h"
+#include "core/formats/LasHeader.h"
+#include "core/formats/TEMHeader.h"
 #include "core/table/CellNumber.h"
 #include "core/table/RowParser.h"
 #include "core/table/StringGrid.h"
+#include "core/table/TableWriters.h"
 #include "core/table/TextFileReader.h"
 #include "core/table/TextMatch.h"
 #include "core/util/CommaText.h"
@@ -35,9 +40,9 @@ bool LineMatches(std::string_view line, std::string_view text, bool exact, bool 
 
 }  // namespace
 
-FileGrid::FileGrid() = default;
+FileGrid::FileGrid() : temHeader(std::make_unique<TEMHeader>()) {}
 
-FileGrid::FileGrid(const std::string& name)
+FileGrid::FileGrid(const std::string& name) : FileGrid()
 {
     openStatus_ = Open(name);
 }
@@ -65,9 +70,12 @@ Status FileGrid::Open(const std::string& name)
     SetFileName(name);
     lines.clear();
     fieldNames.clear();
+    fieldTypes.clear();
     headerLines.clear();
+    temHeader = std::make_unique<TEMHeader>();
     isDfn = isLas = isTem = false;
     companionNames = false;
+    lasPrepared_ = false;
     columnCount = -1;
     if (!fileInfo.exists) return Parse();
 
@@ -81,12 +89,26 @@ Status FileGrid::Open(const std::string& name)
         isTem = HasExtension(extension, ".tem");
         read = TextFileReader::ReadLines(AFile::NativePath(name), lines);
     }
-    if (!read.ok()) {
-        lines.clear();
-        Parse();
-        return Status::Error(read.message());
+    if (!read.ok()) lines.clear();
+    InsertCompanionNames();
+    const Status parsed = Parse();
+    return read.ok() ? parsed : read;
+}
+
+void FileGrid::InsertCompanionNames()
+{
+    if (isDfn || !HasExtension(extension, ".dat")) return;
+    for (const char* companionExtension : {".dfn", ".nam"}) {
+        const auto path = AFile::ExistingFileIgnoringCase(directory + baseName + companionExtension);
+        if (!path) continue;
+        FileGrid companion(*path);
+        if (companion.fieldNames.empty()) continue;
+        companionNames = true;
+        lines.insert(0, JoinCommaText(companion.fieldNames));
+        fieldNames = companion.fieldNames;
+        fieldTypes = companion.fieldTypes;
+        return;
     }
-    return Parse();
 }
 
 Status FileGrid::Parse()
@@ -100,9 +122,13 @@ Status FileGrid::Parse()
     columnCount = 0;
     rowCount = static_cast<std::int32_t>(lines.size());
     try {
-        std::size_t last = lines.size();
-        if (last > 0 && lines.back().empty()) --last;  // the only line left out: an empty last one
-        TokeniseLines(0, last, Tokeniser());
+        if (!isLas || !LasPass()) {
+            std::size_t last = lines.size();
+            if (last > 0 && lines.back().empty()) --last;  // the only line left out: an empty last one
+            TokeniseLines(0, last, Tokeniser());
+        }
+        DefinitionPasses();
+        if (isTem) TemPass();
     } catch (const std::bad_alloc&) {
         Clear();
         return Status::Error("Not enough memory to split the lines of " + fileName + " into cells");
@@ -112,6 +138,101 @@ Status FileGrid::Parse()
     }
     rowCount = rows.size();
     return Status::Ok();
+}
+
+bool FileGrid::LasPass()
+{
+    if (!lasPrepared_) {
+        const LasHeader header = LasHeader::Read(lines);
+        if (!header.HasCurves() || !header.HasData()) {
+            loadMessages_.push_back(fileName + " has no line beginning with \"" +
+                                    std::string(header.HasCurves() ? "~A" : "~CURVE") +
+                                    "\", so it is not read as a LAS file; it was loaded as a plain text table.");
+            return false;
+        }
+        lasNullValue_ = header.nullValue.value_or(-999.25F);
+        const std::size_t dataLine = *header.dataLine;
+        headerLines.clear();
+        for (std::size_t i = 0; i <= dataLine; ++i) headerLines.emplace_back(lines[i]);
+        lines.erase(0, dataLine + 1);
+        lines.KeepIf([](std::size_t, std::string_view line) { return line.empty() || line.front() != '#'; });
+        if (header.wrapped && !header.names.empty()) {
+            // One depth step spreads over several lines: join them, so that each row holds one step.
+            const LineTokeniser tokeniser;
+            struct Counter {
+                std::size_t cells = 0;
+                void Span(std::size_t, std::size_t) { ++cells; }
+                void Text(std::string_view) { ++cells; }
+            };
+            std::vector<std::string> joined;
+            std::string step;
+            std::size_t cells = 0;
+            for (const std::string_view line : lines) {
+                Counter counter;
+                tokeniser.Split(line, counter);
+                if (!step.empty()) step += ' ';
+                step += line;
+                cells += counter.cells;
+                if (cells >= header.names.size()) {
+                    joined.push_back(std::move(step));
+                    step.clear();
+                    cells = 0;
+                }
+            }
+            if (!TrimBlanks(step).empty()) joined.push_back(std::move(step));
+            lines.clear();
+            for (const std::string& line : joined) lines.push_back(line);
+        }
+        lines.insert(0, LasHeader::JoinedLine(header.units));
+        lines.insert(0, LasHeader::JoinedLine(header.names));
+        lasPrepared_ = true;
+    }
+    nullValue = lasNullValue_;
+    TokeniseLines(0, lines.size(), LineTokeniser());
+    rowCount = rows.size();
+    labelsRow = 0;
+    firstDataRow = 2;
+    ComputeStats(-1);
+    return true;
+}
+
+void FileGrid::DefinitionPasses()
+{
+    const bool nameList = HasExtension(fileInfo.extension, ".nam");
+    if (!isDfn && !nameList) return;
+    fieldNames.clear();
+    fieldTypes.clear();
+    if (isDfn) {
+        DfnDefinition definition = DfnDefinition::Read(lines);
+        fieldNames = std::move(definition.fieldNames);
+        fieldTypes = std::move(definition.fieldTypes);
+        for (std::string& problem : definition.problems) loadMessages_.push_back(std::move(problem));
+    }
+    if (nameList) {
+        for (const std::string_view line : lines) fieldNames.emplace_back(line);
+    }
+}
+
+void FileGrid::TemPass()
+{
+    lines.KeepIf([](std::size_t, std::string_view line) { return line.size() >= 5 && line.front() != '/'; });
+    rows.clear();
+    CellsChanged();
+    columnCount = 0;
+    labelsRow = 0;
+    firstDataRow = 1;
+    const LineTokeniser tokeniser;
+    TokeniseLines(0, std::min<std::size_t>(10, lines.size()), tokeniser);
+    rowCount = rows.size();
+    isTem = temHeader->ReadTEMHeader(*this);
+    if (!isTem) loadMessages_.push_back(temHeader->message);
+    lines.erase(0, static_cast<std::size_t>(std::max<int>(labelsRow, 0)));
+    rows.clear();
+    columnCount = 0;
+    TokeniseLines(0, lines.size(), tokeniser);
+    labelsRow = 0;
+    firstDataRow = 1;
+    rowCount = rows.size();
 }
 
 void FileGrid::TokeniseLines(std::size_t first, std::size_t last, const LineTokeniser& tokeniser)
@@ -141,6 +262,7 @@ void FileGrid::CellsChanged()
 
 Status FileGrid::LoadLines(std::span<const std::string> newLines)
 {
+    lasPrepared_ = false;
     std::size_t total = 0;
     for (const std::string& line : newLines) total += line.size();
     auto text = std::make_shared<TextBuffer>(total);
@@ -158,6 +280,7 @@ Status FileGrid::LoadLines(std::span<const std::string> newLines)
 
 Status FileGrid::LoadText(std::string_view text)
 {
+    lasPrepared_ = false;
     lines.clear();
     TextFileReader::SplitLines(TextBuffer::Copy(text), 0, lines);
     return Parse();
@@ -165,6 +288,7 @@ Status FileGrid::LoadText(std::string_view text)
 
 void FileGrid::LoadFromGrid(const StringGrid& grid)
 {
+    lasPrepared_ = false;
     const int gridRows = grid.RowCount();
     const int gridCols = grid.ColCount();
     std::size_t total = 0;
@@ -434,14 +558,29 @@ bool FileGrid::ComputeStats(int col)
     }
     // Each worker takes a contiguous group of columns and walks the rows once for them.
     std::vector<std::thread> threads;
+    std::vector<std::exception_ptr> errors(workers);
+    const auto guarded = [&](unsigned worker, std::size_t from, std::size_t to) {
+        try {
+            work(from, to);
+        } catch (...) {
+            errors[worker] = std::current_exception();
+        }
+    };
     const std::size_t per = (todo.size() + workers - 1) / workers;
     for (unsigned w = 1; w < workers; ++w) {
         const std::size_t from = std::min(todo.size(), w * per);
         const std::size_t to = std::min(todo.size(), from + per);
-        if (from < to) threads.emplace_back(work, from, to);
+        if (from < to) threads.emplace_back(guarded, w, from, to);
     }
-    work(0, std::min(todo.size(), per));
+    guarded(0, 0, std::min(todo.size(), per));
     for (std::thread& t : threads) t.join();
+    for (const std::exception_ptr& error : errors) {
+        if (error) {
+            statsReady = false;
+            columnStats.clear();
+            std::rethrow_exception(error);
+        }
+    }
     return statsReady;
 }
 
@@ -508,6 +647,16 @@ void FileGrid::ColumnStatsToGrid(StringGrid& grid, int col)
     if (grid.ColCount() < col + 2 || grid.RowCount() < StatsCalculator::kStatCount + 1)
         grid.SetSize(std::max(grid.ColCount(), col + 2), std::max(grid.RowCount(), StatsCalculator::kStatCount + 1));
     for (int i = 0; i < StatsCalculator::kStatCount; ++i) grid.SetCell(col + 1, i + 1, stats->StatText(i));
+}
+
+Status FileGrid::SaveCsv(std::string_view filter, const std::string& name, bool skipNulls) const
+{
+    return SaveTableCsv(*this, filter, name, skipNulls);
+}
+
+Status FileGrid::SaveFormatted(const std::string& name)
+{
+    return SaveTableFormatted(*this, name);
 }
 
 }  // namespace vorlix

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 namespace vorlix {
 
 class StringGrid;
+class TEMHeader;
 
 /// One distinct cell text with the rows it occurs in (min row, max row, number of rows).
 struct DistinctValue {
@@ -84,6 +86,7 @@ public:
     std::int16_t firstDataRow = 1;
     float nullValue = kDefaultNullValue;
     bool statsReady = false;
+    std::unique_ptr<TEMHeader> temHeader;  ///< the TEM header reader; created with the table
     bool tabDelimited = false;
     bool strictComma = false;
     bool customDelimited = false;
@@ -157,6 +160,17 @@ public:
     /// `find` occurred (case-sensitive test).
     bool ReplaceText(std::string_view find, std::string_view replacement);
 
+    // ---- writers (atomic: a failed save leaves the old file as it was) ----
+    /// Writes the rows from row 0 to `name` (or fileName + ".csv" when `name` is empty), lines ending CR LF.
+    /// Without a filter every row is comma text (a cell with a character 0..32, "," or a quote is quoted, inner
+    /// quotes doubled; a row of one empty cell is written as two quotes). With a filter only the columns whose
+    /// label occurs in the filter text, joined by "," unquoted; with `skipNulls` a data row with a null in any
+    /// of them is left out. Fails with the error text.
+    Status SaveCsv(std::string_view filter, const std::string& name, bool skipNulls) const;
+    /// Writes the rows after the labels row, each the concatenation of FormatCell of every column (no
+    /// separator), lines ending CR LF. Nothing happens when `name` is empty.
+    Status SaveFormatted(const std::string& name);
+
     // ---- statistics (computed lazily per column, kept until the cells change) ----
     /// Creates the column calculators when needed and completes column `col` (-1: every column); returns
     /// `statsReady`. Large tables are worked on by several threads, a group of columns each.
@@ -183,9 +197,17 @@ protected:
     void TokeniseLines(std::size_t first, std::size_t last, const LineTokeniser& tokeniser);
     /// Marks the statistics as outdated after a change of the cells.
     void CellsChanged();
+    /// The LAS pass; false (and a message) when the lines are no LAS file, which then loads as plain text.
+    bool LasPass();
+    void DefinitionPasses();
+    void TemPass();
+    /// O5: the field names of a companion ".dfn" or ".nam" of a ".dat" file become its first line.
+    void InsertCompanionNames();
 
     std::vector<std::string> loadMessages_;
     Status openStatus_;
+    bool lasPrepared_ = false;  ///< the LAS header was already taken out of `lines` (a parse again only splits)
+    float lasNullValue_ = -999.25F;
 };
 
 }  // namespace vorlix
