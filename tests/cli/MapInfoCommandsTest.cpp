@@ -8,7 +8,6 @@
 #include "cli/CliCommand.h"
 #include "core/mapinfo/GoldenFile.h"
 #include "core/mapinfo/MapInfoLayer.h"
-#include "core/table/FileGrid.h"
 #include "core/util/AtomicFileWriter.h"
 
 namespace vorlix::cli {
@@ -172,14 +171,12 @@ TEST(MapInfoCommands, MakeTabWritesTheTableAndPrintsItsLog)
 TEST(MapInfoCommands, TabHeaderOfADfnDescribedTable)
 {
     test::TemporaryFolder folder;
-    const std::filesystem::path dfn = folder / "survey.dfn";
-    std::filesystem::copy_file(test::DataFile("mapinfo/dfn_survey/survey.dfn"), dfn);
-    if (FileGrid(dfn.string()).fieldNames.empty())
-        GTEST_SKIP() << "the table loader does not read DFN descriptions yet";
-    const CliRun run = RunCommand({"tab-header", dfn.string()});
+    for (const char* name : {"survey.dat", "survey.dfn"})
+        std::filesystem::copy_file(test::DataFile(std::string("mapinfo/dfn_survey/") + name), folder / name);
+    const CliRun run = RunCommand({"tab-header", (folder / "survey.dat").string()});
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out, (folder / "survey.dfn_.tab").string() + "\n");
-    const std::string header = ReadWholeFile(folder / "survey.dfn_.tab").value();
+    EXPECT_EQ(run.out, (folder / "survey.dat_.tab").string() + "\n");
+    const std::string header = ReadWholeFile(folder / "survey.dat_.tab").value();
     EXPECT_NE(
         header.find("  File \"survey.dat\"\r\n  Type ASCII Delimiter 32 Charset \"WindowsLatin1\"\r\n  Fields 3\r\n"
                     "    East      Decimal (10, 2);\r\n"),

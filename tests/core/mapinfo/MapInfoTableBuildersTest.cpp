@@ -199,11 +199,9 @@ TEST(MapInfoTableBuilders, InsidePolygonKeepsTheDfnDescription)
     test::TemporaryFolder folder;
     for (const char* name : {"survey.dat", "survey.dfn", "survey.des"})
         std::filesystem::copy_file(test::DataFile(std::string("mapinfo/dfn_survey/") + name), folder / name);
-    // The table as the loader leaves a .dat read with its DFN: the field names inserted as the labels line.
-    FileGrid table;
-    ASSERT_TRUE(table.LoadText("East,North,Grade\r\n" + ReadWholeFile(folder / "survey.dat").value()));
-    table.fileName = (folder / "survey.dat").string();
-    table.companionNames = true;
+    FileGrid table((folder / "survey.dat").string());
+    ASSERT_TRUE(table.companionNames) << "the field names come from the DFN beside the data";
+    ASSERT_EQ(table.Cell(0, 0), "East");
     MapInfoColumns columns;
     columns.x = 0;
     columns.y = 1;
