@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <initializer_list>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <new>
 
@@ -39,10 +39,10 @@ struct CellTypeName {
 };
 
 constexpr CellTypeName kCellTypes[] = {
-    {"IEEE4ByteReal", GridCellType::Float32, 2},       {"IEEE8ByteReal", GridCellType::Float64, 2},
-    {"Signed8BitInteger", GridCellType::Int8, 1},      {"Unsigned8BitInteger", GridCellType::UInt8, 0},
-    {"Signed16BitInteger", GridCellType::Int16, 1},    {"Unsigned16BitInteger", GridCellType::UInt16, 0},
-    {"Signed32BitInteger", GridCellType::Int32, 1},    {"Unsigned32BitInteger", GridCellType::UInt32, 0},
+    {"IEEE4ByteReal", GridCellType::Float32, 2},    {"IEEE8ByteReal", GridCellType::Float64, 2},
+    {"Signed8BitInteger", GridCellType::Int8, 1},   {"Unsigned8BitInteger", GridCellType::UInt8, 0},
+    {"Signed16BitInteger", GridCellType::Int16, 1}, {"Unsigned16BitInteger", GridCellType::UInt16, 0},
+    {"Signed32BitInteger", GridCellType::Int32, 1}, {"Unsigned32BitInteger", GridCellType::UInt32, 0},
 };
 
 const CellTypeName* FindCellType(std::string_view name)
@@ -50,8 +50,9 @@ const CellTypeName* FindCellType(std::string_view name)
     for (const CellTypeName& entry : kCellTypes) {
         const std::string_view candidate(entry.name);
         if (candidate.size() == name.size() &&
-            std::equal(candidate.begin(), candidate.end(), name.begin(),
-                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); }))
+            std::equal(candidate.begin(), candidate.end(), name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
             return &entry;
     }
     return nullptr;
@@ -89,19 +90,22 @@ std::optional<int> PositiveInteger(const ErMapperHeader& header, std::string_vie
 Result<GridRaster> ReadErMapperGrid(const std::filesystem::path& headerPath, std::int64_t maxCells)
 {
     FilePtr headerFile(OpenFileForReading(headerPath));
-    if (!headerFile) return Refuse(headerPath, std::string("the header cannot be opened (") + std::strerror(errno) + ").");
+    if (!headerFile)
+        return Refuse(headerPath, std::string("the header cannot be opened (") + std::strerror(errno) + ").");
     std::string text;
     char buffer[8192];
     std::size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, headerFile.get())) > 0) {
         text.append(buffer, n);
-        if (static_cast<std::int64_t>(text.size()) > kMaxHeaderBytes) return Refuse(headerPath, "it is not an ER Mapper header.");
+        if (static_cast<std::int64_t>(text.size()) > kMaxHeaderBytes)
+            return Refuse(headerPath, "it is not an ER Mapper header.");
     }
     if (text.find('\0') != std::string::npos) return Refuse(headerPath, "it is not an ER Mapper header.");
     Result<ErMapperHeader> parsed = ErMapperHeader::Parse(text);
     if (!parsed) return Refuse(headerPath, "the header is damaged (" + parsed.message() + ").");
     const ErMapperHeader& header = parsed.value();
-    if (!header.Value("DatasetHeader.RasterInfo.NrOfLines")) return Refuse(headerPath, "it is not an ER Mapper raster header.");
+    if (!header.Value("DatasetHeader.RasterInfo.NrOfLines"))
+        return Refuse(headerPath, "it is not an ER Mapper raster header.");
 
     if (const auto kind = header.Value("DatasetHeader.DataSetType"); kind && EqualsNoCase(*kind, "Translated"))
         return Refuse(headerPath, "its cells are kept in another format (" +
@@ -110,7 +114,8 @@ Result<GridRaster> ReadErMapperGrid(const std::filesystem::path& headerPath, std
 
     const auto columns = PositiveInteger(header, "RasterInfo.NrOfCellsPerLine");
     const auto rows = PositiveInteger(header, "RasterInfo.NrOfLines");
-    if (!columns || !rows) return Refuse(headerPath, "its numbers of lines and cells per line are missing or not positive.");
+    if (!columns || !rows)
+        return Refuse(headerPath, "its numbers of lines and cells per line are missing or not positive.");
     const int bands = PositiveInteger(header, "RasterInfo.NrOfBands").value_or(1);
     const std::string cellTypeName = header.Value("RasterInfo.CellType").value_or("IEEE4ByteReal");
     const CellTypeName* cellType = FindCellType(cellTypeName);
@@ -163,7 +168,8 @@ Result<GridRaster> ReadErMapperGrid(const std::filesystem::path& headerPath, std
         if (std::fseek(data.get(), static_cast<long>(at), SEEK_SET) != 0 ||
             std::fread(raw.data(), 1, raw.size(), data.get()) != raw.size())
             return Refuse(headerPath, "its data file \"" + dataPath.string() + "\" cannot be read.");
-        float* out = raster.cells.data() + static_cast<std::size_t>(*rows - 1 - fileRow) * static_cast<std::size_t>(*columns);
+        float* out =
+            raster.cells.data() + static_cast<std::size_t>(*rows - 1 - fileRow) * static_cast<std::size_t>(*columns);
         DecodeGridCells(raw.data(), static_cast<std::size_t>(*columns), decoding, out);
     }
 
@@ -174,8 +180,10 @@ Result<GridRaster> ReadErMapperGrid(const std::filesystem::path& headerPath, std
         }
         return 0.0;
     };
-    const double registrationX = firstNumber({"RegistrationCoord.Eastings", "RegistrationCoord.Longitude", "RegistrationCoord.MetersX"});
-    const double registrationY = firstNumber({"RegistrationCoord.Northings", "RegistrationCoord.Latitude", "RegistrationCoord.MetersY"});
+    const double registrationX =
+        firstNumber({"RegistrationCoord.Eastings", "RegistrationCoord.Longitude", "RegistrationCoord.MetersX"});
+    const double registrationY =
+        firstNumber({"RegistrationCoord.Northings", "RegistrationCoord.Latitude", "RegistrationCoord.MetersY"});
     const double cellX = header.Number("RasterInfo.RegistrationCellX").value_or(0.0);
     const double cellY = header.Number("RasterInfo.RegistrationCellY").value_or(0.0);
     const double left = registrationX - cellX * dx;
@@ -192,7 +200,8 @@ Result<GridRaster> ReadErMapperGrid(const std::filesystem::path& headerPath, std
     h.X0 = left + dx / 2.0;
     h.Y0 = top - *rows * dy + dy / 2.0;
     h.IZMIN = h.IZMAX = kGridNull;
-    raster.nullValue = declaredNull && std::fabs(*declaredNull) <= 3.4e38 ? static_cast<float>(*declaredNull) : kGridNull;
+    raster.nullValue =
+        declaredNull && std::fabs(*declaredNull) <= 3.4e38 ? static_cast<float>(*declaredNull) : kGridNull;
     raster.source = {"ER Mapper", static_cast<int>(cellSize), cellType->storageFormat, 1, 0.0, 1.0};
     return raster;
 }

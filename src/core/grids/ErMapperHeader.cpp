@@ -14,11 +14,15 @@ namespace {
 std::string Lower(std::string_view text)
 {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 class HeaderScanner {
 public:
@@ -45,7 +49,8 @@ public:
             if (keyword == "begin") {
                 blocks.push_back(name);
             } else if (keyword == "end") {
-                if (blocks.empty() || Lower(blocks.back()) != Lower(name)) return Fail("\"" + name + " End\" without its Begin");
+                if (blocks.empty() || Lower(blocks.back()) != Lower(name))
+                    return Fail("\"" + name + " End\" without its Begin");
                 blocks.pop_back();
             } else {
                 return Fail("\"" + name + "\" is neither a block nor a key");
@@ -56,12 +61,12 @@ public:
     }
 
 private:
-    Status Fail(const std::string& why) const
-    {
-        return Status::Error("line " + std::to_string(Line()) + ": " + why);
-    }
+    Status Fail(const std::string& why) const { return Status::Error("line " + std::to_string(Line()) + ": " + why); }
 
-    int Line() const { return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(pos_), '\n')); }
+    int Line() const
+    {
+        return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(pos_), '\n'));
+    }
     char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
 
     // Skips blanks, line ends and comments; false at the end of the text.
@@ -173,8 +178,8 @@ std::optional<std::string> ErMapperHeader::Value(std::string_view path) const
     const std::string wanted = Lower(path);
     for (const auto& [key, value] : entries_) {
         const std::string lowered = Lower(key);
-        if (lowered == wanted ||
-            (lowered.size() > wanted.size() && lowered.ends_with(wanted) && lowered[lowered.size() - wanted.size() - 1] == '.'))
+        if (lowered == wanted || (lowered.size() > wanted.size() && lowered.ends_with(wanted) &&
+                                  lowered[lowered.size() - wanted.size() - 1] == '.'))
             return value;
     }
     return std::nullopt;
@@ -196,7 +201,8 @@ std::optional<double> ParseErMapperAngleOrNumber(std::string_view text)
     std::size_t start = 0;
     for (int part = 0; part < 3 && start <= text.size(); ++part) {
         const std::size_t colon = text.find(':', start);
-        const std::string_view piece = text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
+        const std::string_view piece =
+            text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
         const std::optional<double> value = ParseDecimalNumber(piece);
         if (!value) return std::nullopt;
         total += std::abs(*value) / unit;

@@ -29,7 +29,10 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string Name(const std::filesystem::path& path) { return path.string(); }
+std::string Name(const std::filesystem::path& path)
+{
+    return path.string();
+}
 
 Status Refuse(const std::filesystem::path& path, const std::string& why)
 {
@@ -39,15 +42,18 @@ Status Refuse(const std::filesystem::path& path, const std::string& why)
 std::optional<GridCellType> CellTypeOf(int elementSize, int storageFormat)
 {
     switch (elementSize) {
-        case 1: return storageFormat == 0 ? GridCellType::UInt8 : GridCellType::Int8;
-        case 2: return storageFormat == 0 ? GridCellType::UInt16 : GridCellType::Int16;
+        case 1:
+            return storageFormat == 0 ? GridCellType::UInt8 : GridCellType::Int8;
+        case 2:
+            return storageFormat == 0 ? GridCellType::UInt16 : GridCellType::Int16;
         case 4:
             if (storageFormat == 2) return GridCellType::Float32;
             return storageFormat == 0 ? GridCellType::UInt32 : GridCellType::Int32;
         case 8:
             if (storageFormat == 2) return GridCellType::Float64;
             return storageFormat == 0 ? GridCellType::UInt64 : GridCellType::Int64;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -84,7 +90,8 @@ void PlaceVector(const float* vector, int v, const GridHeader& stored, std::vect
     }
     // Columns: vector v is column v of the grid, its element e is row e (from the south).
     const auto columns = static_cast<std::size_t>(stored.NV);
-    for (int e = 0; e < stored.NE; ++e) cells[static_cast<std::size_t>(e) * columns + static_cast<std::size_t>(v)] = vector[e];
+    for (int e = 0; e < stored.NE; ++e)
+        cells[static_cast<std::size_t>(e) * columns + static_cast<std::size_t>(v)] = vector[e];
 }
 
 Status ReadUncompressed(std::FILE* file, const std::filesystem::path& path, const GridHeader& stored,
@@ -94,7 +101,8 @@ Status ReadUncompressed(std::FILE* file, const std::filesystem::path& path, cons
     const auto vectorLength = static_cast<std::size_t>(stored.NE);
     std::vector<char> raw(vectorLength * elementSize);
     std::vector<float> decoded(vectorLength);
-    if (std::fseek(file, static_cast<long>(kHeaderSize), SEEK_SET) != 0) return Refuse(path, "the file cannot be read.");
+    if (std::fseek(file, static_cast<long>(kHeaderSize), SEEK_SET) != 0)
+        return Refuse(path, "the file cannot be read.");
     for (int v = 0; v < stored.NV; ++v) {
         if (std::fread(raw.data(), 1, raw.size(), file) != raw.size())
             return Refuse(path, "the file ends before all " + std::to_string(stored.CellCount()) + " cells were read.");
@@ -130,8 +138,8 @@ Status ReadCompressed(std::FILE* file, std::int64_t fileSize, const std::filesys
     int vector = 0;
     for (int b = 0; b < blocks && vector < stored.NV; ++b) {
         const auto offset = LoadLittleEndian<std::int64_t>(entries.data() + static_cast<std::size_t>(b) * 8);
-        const auto size =
-            LoadLittleEndian<std::int32_t>(entries.data() + static_cast<std::size_t>(blocks) * 8 + static_cast<std::size_t>(b) * 4);
+        const auto size = LoadLittleEndian<std::int32_t>(entries.data() + static_cast<std::size_t>(blocks) * 8 +
+                                                         static_cast<std::size_t>(b) * 4);
         if (offset < 0 || size <= 16 || offset + size > fileSize)
             return Refuse(path, "block " + std::to_string(b + 1) + " lies outside the file.");
         compressed.resize(static_cast<std::size_t>(size) - 16);
@@ -141,12 +149,14 @@ Status ReadCompressed(std::FILE* file, std::int64_t fileSize, const std::filesys
         const int vectorsHere = std::min(vectorsPerBlock, stored.NV - vector);
         const std::size_t expected = vectorBytes * static_cast<std::size_t>(vectorsHere);
         uLongf produced = static_cast<uLongf>(expected);
-        const int result = uncompress(reinterpret_cast<Bytef*>(raw.data()), &produced,
-                                      reinterpret_cast<const Bytef*>(compressed.data()), static_cast<uLong>(compressed.size()));
+        const int result =
+            uncompress(reinterpret_cast<Bytef*>(raw.data()), &produced,
+                       reinterpret_cast<const Bytef*>(compressed.data()), static_cast<uLong>(compressed.size()));
         if (result != Z_OK || produced != expected)
             return Refuse(path, "block " + std::to_string(b + 1) + " does not decompress to the cells it should hold.");
         for (int k = 0; k < vectorsHere; ++k) {
-            DecodeGridCells(raw.data() + static_cast<std::size_t>(k) * vectorBytes, vectorLength, decoding, decoded.data());
+            DecodeGridCells(raw.data() + static_cast<std::size_t>(k) * vectorBytes, vectorLength, decoding,
+                            decoded.data());
             PlaceVector(decoded.data(), vector + k, stored, cells);
         }
         vector += vectorsHere;
@@ -220,7 +230,8 @@ Result<GridRaster> ReadGeosoftGrid(const std::filesystem::path& path, std::int64
     if (!file) return Refuse(path, std::string("the file cannot be opened (") + std::strerror(errno) + ").");
     const std::int64_t fileSize = FileSizeOf(file.get());
     std::array<char, kHeaderSize> headerBytes{};
-    const std::size_t headerRead = fileSize < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(fileSize), kHeaderSize);
+    const std::size_t headerRead =
+        fileSize < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(fileSize), kHeaderSize);
     if (!ReadAt(file.get(), 0, headerBytes.data(), headerRead)) return Refuse(path, "the file cannot be read.");
     if (const std::string other = SignatureOfOtherFormat(std::span<const char>(headerBytes.data(), headerRead));
         !other.empty())
@@ -240,8 +251,8 @@ Result<GridRaster> ReadGeosoftGrid(const std::filesystem::path& path, std::int64
     if (stored.KX != 1 && stored.KX != -1)
         return Refuse(path, "its storage order KX=" + std::to_string(stored.KX) + " is not supported.");
     if (stored.NE <= 0 || stored.NV <= 0 || stored.CellCount() > maxCells)
-        return Refuse(path, "its size " + std::to_string(stored.NE) + " x " + std::to_string(stored.NV) +
-                                " is not possible.");
+        return Refuse(
+            path, "its size " + std::to_string(stored.NE) + " x " + std::to_string(stored.NV) + " is not possible.");
     if (!std::isfinite(stored.DE) || !std::isfinite(stored.DV) || stored.DE <= 0 || stored.DV <= 0 ||
         !std::isfinite(stored.X0) || !std::isfinite(stored.Y0))
         return Refuse(path, "its cell size or origin is not a usable number.");

@@ -15,15 +15,19 @@ std::size_t CellTypeSize(GridCellType type)
 {
     switch (type) {
         case GridCellType::Int8:
-        case GridCellType::UInt8: return 1;
+        case GridCellType::UInt8:
+            return 1;
         case GridCellType::Int16:
-        case GridCellType::UInt16: return 2;
+        case GridCellType::UInt16:
+            return 2;
         case GridCellType::Int32:
         case GridCellType::UInt32:
-        case GridCellType::Float32: return 4;
+        case GridCellType::Float32:
+            return 4;
         case GridCellType::Int64:
         case GridCellType::UInt64:
-        case GridCellType::Float64: return 8;
+        case GridCellType::Float64:
+            return 8;
     }
     return 4;
 }
@@ -31,16 +35,25 @@ std::size_t CellTypeSize(GridCellType type)
 std::optional<double> GeosoftDummyFor(GridCellType type)
 {
     switch (type) {
-        case GridCellType::Int8: return -127.0;
-        case GridCellType::UInt8: return 255.0;
-        case GridCellType::Int16: return -32767.0;
-        case GridCellType::UInt16: return 65535.0;
-        case GridCellType::Int32: return -2147483647.0;
-        case GridCellType::UInt32: return 4294967295.0;
-        case GridCellType::Int64: return static_cast<double>(std::numeric_limits<std::int64_t>::min() + 1);
-        case GridCellType::UInt64: return static_cast<double>(std::numeric_limits<std::uint64_t>::max());
+        case GridCellType::Int8:
+            return -127.0;
+        case GridCellType::UInt8:
+            return 255.0;
+        case GridCellType::Int16:
+            return -32767.0;
+        case GridCellType::UInt16:
+            return 65535.0;
+        case GridCellType::Int32:
+            return -2147483647.0;
+        case GridCellType::UInt32:
+            return 4294967295.0;
+        case GridCellType::Int64:
+            return static_cast<double>(std::numeric_limits<std::int64_t>::min() + 1);
+        case GridCellType::UInt64:
+            return static_cast<double>(std::numeric_limits<std::uint64_t>::max());
         case GridCellType::Float32:
-        case GridCellType::Float64: return std::nullopt;
+        case GridCellType::Float64:
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -64,7 +77,7 @@ void DecodeTyped(const char* raw, std::size_t count, const GridCellDecoding& d, 
         const double result = missing ? 0.0 : (scaled ? value / divisor + d.base : value);
         // Values a float cannot hold are treated as missing rather than overflowing.
         out[i] = missing || !(std::fabs(result) <= std::numeric_limits<float>::max()) ? kGridNull
-                                                                                       : static_cast<float>(result);
+                                                                                      : static_cast<float>(result);
     }
 }
 
@@ -73,16 +86,26 @@ void DecodeTyped(const char* raw, std::size_t count, const GridCellDecoding& d, 
 void DecodeGridCells(const char* raw, std::size_t count, const GridCellDecoding& decoding, float* out)
 {
     switch (decoding.type) {
-        case GridCellType::Int8: return DecodeTyped<std::int8_t>(raw, count, decoding, out);
-        case GridCellType::UInt8: return DecodeTyped<std::uint8_t>(raw, count, decoding, out);
-        case GridCellType::Int16: return DecodeTyped<std::int16_t>(raw, count, decoding, out);
-        case GridCellType::UInt16: return DecodeTyped<std::uint16_t>(raw, count, decoding, out);
-        case GridCellType::Int32: return DecodeTyped<std::int32_t>(raw, count, decoding, out);
-        case GridCellType::UInt32: return DecodeTyped<std::uint32_t>(raw, count, decoding, out);
-        case GridCellType::Int64: return DecodeTyped<std::int64_t>(raw, count, decoding, out);
-        case GridCellType::UInt64: return DecodeTyped<std::uint64_t>(raw, count, decoding, out);
-        case GridCellType::Float32: return DecodeTyped<float>(raw, count, decoding, out);
-        case GridCellType::Float64: return DecodeTyped<double>(raw, count, decoding, out);
+        case GridCellType::Int8:
+            return DecodeTyped<std::int8_t>(raw, count, decoding, out);
+        case GridCellType::UInt8:
+            return DecodeTyped<std::uint8_t>(raw, count, decoding, out);
+        case GridCellType::Int16:
+            return DecodeTyped<std::int16_t>(raw, count, decoding, out);
+        case GridCellType::UInt16:
+            return DecodeTyped<std::uint16_t>(raw, count, decoding, out);
+        case GridCellType::Int32:
+            return DecodeTyped<std::int32_t>(raw, count, decoding, out);
+        case GridCellType::UInt32:
+            return DecodeTyped<std::uint32_t>(raw, count, decoding, out);
+        case GridCellType::Int64:
+            return DecodeTyped<std::int64_t>(raw, count, decoding, out);
+        case GridCellType::UInt64:
+            return DecodeTyped<std::uint64_t>(raw, count, decoding, out);
+        case GridCellType::Float32:
+            return DecodeTyped<float>(raw, count, decoding, out);
+        case GridCellType::Float64:
+            return DecodeTyped<double>(raw, count, decoding, out);
     }
 }
 

@@ -11,11 +11,11 @@ namespace vorlix {
 
 /// How the file a grid was read from stored its cells (shown in the grid's details).
 struct GridSourceFormat {
-    std::string format;  ///< "Geosoft" or "ER Mapper"
-    int elementSize = 4;  ///< ES as the file declared it (+1024 when compressed)
-    int storageFormat = 2;  ///< SF as declared
-    int orientation = 1;  ///< KX as declared
-    double valueBase = 0.0;  ///< ZBASE as declared (already applied to the cells)
+    std::string format;            ///< "Geosoft" or "ER Mapper"
+    int elementSize = 4;           ///< ES as the file declared it (+1024 when compressed)
+    int storageFormat = 2;         ///< SF as declared
+    int orientation = 1;           ///< KX as declared
+    double valueBase = 0.0;        ///< ZBASE as declared (already applied to the cells)
     double valueMultiplier = 1.0;  ///< ZMULT as declared (already applied)
 };
 

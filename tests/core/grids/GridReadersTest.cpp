@@ -50,7 +50,10 @@ std::string TestName(std::string_view file)
     return name;
 }
 
-float At(const GridRaster& r, int col, int row) { return r.cells[static_cast<std::size_t>(col + row * r.header.NE)]; }
+float At(const GridRaster& r, int col, int row)
+{
+    return r.cells[static_cast<std::size_t>(col + row * r.header.NE)];
+}
 
 struct GeosoftCase {
     const char* file;
@@ -81,17 +84,21 @@ TEST_P(GeosoftPublicGrids, DecodeToTheirKnownContents)
     EXPECT_NEAR(s.sum / s.valid, c.mean, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Known, GeosoftPublicGrids,
-    ::testing::Values(
-        GeosoftCase{"test_agg_utm.grd", 180, 153, 335495.4, 6159697.8, 28.2, 2293, 93.0, 366.927490234375, 194.81703},
-        GeosoftCase{"dem_small.grd", 56, 48, 662225, 23833225, 25, 275, 132.8416290283203, 309.62481689453125, 204.41058},
-        GeosoftCase{"bhn_tmi_250m.grd", 399, 467, 885210.718, 6126284.23, 100, 0, -1486.3922119140625, 1525.6654052734375, 33.49383},
-        GeosoftCase{"TMI.GRD", 234, 194, 860310.718, 6167984.23, 100, 0, -550.0264282226562, 1705.046142578125, -124.10503},
-        GeosoftCase{"Wittichica DEM.grd", 486, 485, 405300, 6087125, 25, 11090, 877.437255859375, 1467.0897216796875, 1114.32538},
-        // Stored as columns (KX = -1): 279 cells per stored vector, 183 vectors.
-        GeosoftCase{"mag.grd", 183, 279, 329950, 6629150, 50, 0, 3796.71142578125, 6295.0, 4987.8241}),
-    [](const auto& info) { return TestName(info.param.file); });
+INSTANTIATE_TEST_SUITE_P(Known, GeosoftPublicGrids,
+                         ::testing::Values(GeosoftCase{"test_agg_utm.grd", 180, 153, 335495.4, 6159697.8, 28.2, 2293,
+                                                       93.0, 366.927490234375, 194.81703},
+                                           GeosoftCase{"dem_small.grd", 56, 48, 662225, 23833225, 25, 275,
+                                                       132.8416290283203, 309.62481689453125, 204.41058},
+                                           GeosoftCase{"bhn_tmi_250m.grd", 399, 467, 885210.718, 6126284.23, 100, 0,
+                                                       -1486.3922119140625, 1525.6654052734375, 33.49383},
+                                           GeosoftCase{"TMI.GRD", 234, 194, 860310.718, 6167984.23, 100, 0,
+                                                       -550.0264282226562, 1705.046142578125, -124.10503},
+                                           GeosoftCase{"Wittichica DEM.grd", 486, 485, 405300, 6087125, 25, 11090,
+                                                       877.437255859375, 1467.0897216796875, 1114.32538},
+                                           // Stored as columns (KX = -1): 279 cells per stored vector, 183 vectors.
+                                           GeosoftCase{"mag.grd", 183, 279, 329950, 6629150, 50, 0, 3796.71142578125,
+                                                       6295.0, 4987.8241}),
+                         [](const auto& info) { return TestName(info.param.file); });
 
 TEST(GeosoftGrid, RowsStartInTheSouthWest)
 {
@@ -240,7 +247,8 @@ std::vector<float> GdalCells(const std::filesystem::path& path, int& width, int&
     width = band->GetXSize();
     height = band->GetYSize();
     std::vector<float> cells(static_cast<std::size_t>(width) * height);
-    if (band->RasterIO(GF_Read, 0, 0, width, height, cells.data(), width, height, GDT_Float32, 0, 0) != CE_None) return {};
+    if (band->RasterIO(GF_Read, 0, 0, width, height, cells.data(), width, height, GDT_Float32, 0, 0) != CE_None)
+        return {};
     int hasNoData = 0;
     const double noData = band->GetNoDataValue(&hasNoData);
     for (float& v : cells)
@@ -272,8 +280,8 @@ TEST_P(ErMapperPublicGrids, AgreeWithGdalCellByCellAndOnTheGeoreference)
     double transform[6];
     ASSERT_EQ(dataset->GetGeoTransform(transform), CE_None);
     const GridHeader& h = grid->header;
-    EXPECT_NEAR(h.X0 - h.DE / 2, transform[0], 1e-6);                 // left edge
-    EXPECT_NEAR(h.Y0 - h.DV / 2 + h.NV * h.DV, transform[3], 1e-6);    // top edge
+    EXPECT_NEAR(h.X0 - h.DE / 2, transform[0], 1e-6);                // left edge
+    EXPECT_NEAR(h.Y0 - h.DV / 2 + h.NV * h.DV, transform[3], 1e-6);  // top edge
     EXPECT_NEAR(h.DE, transform[1], 1e-9);
     EXPECT_NEAR(h.DV, -transform[5], 1e-9);
 }
@@ -288,7 +296,7 @@ TEST(ErMapperGrid, KnownValuesOfThePublicGrids)
     const Result<GridRaster> s = ReadErMapperGrid(srtm);
     ASSERT_TRUE(s) << s.message();
     EXPECT_DOUBLE_EQ(Summarise(s.value()).sum, -482430.0);  // big-endian 16-bit integers
-    EXPECT_EQ(At(s.value(), 0, 9), -3763.0f);                  // first stored row is the northern one
+    EXPECT_EQ(At(s.value(), 0, 9), -3763.0f);               // first stored row is the northern one
 
     VORLIX_SHARED_FILE_OR_SKIP(elevation, "grids-ermapper/gxpy/elevation.ers");
     const Result<GridRaster> e = ReadErMapperGrid(elevation);
