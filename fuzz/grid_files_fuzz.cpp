@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::size_t split = bytes.find('\0');
             const auto header = Folder() / "fuzz.ers";
             if (!vorlix::WriteFileAtomically(header, bytes.substr(0, split))) return 0;
-            if (!vorlix::WriteFileAtomically(Folder() / "fuzz",
-                                             split == std::string_view::npos ? std::string_view() : bytes.substr(split + 1)))
+            if (!vorlix::WriteFileAtomically(
+                    Folder() / "fuzz", split == std::string_view::npos ? std::string_view() : bytes.substr(split + 1)))
                 return 0;
             (void)vorlix::ReadErMapperGrid(header, kFuzzMaxCells);
             break;

@@ -72,6 +72,8 @@ public:
     std::vector<float>& MutableCells() { return cells_; }
     /// Forgets the ranges computed from the cells.
     void CellsChanged() { statsDone_ = false; }
+    /// Recomputes the extents after the header's origin or cell sizes were changed.
+    void HeaderChanged() { ComputeExtents(); }
     const GridSourceFormat& Source() const { return source_; }
     float NullValue() const { return nullValue_; }
     void SetNullValue(float value) { nullValue_ = value; }
