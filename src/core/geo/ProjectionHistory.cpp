@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vorlix developers
+#include "core/geo/ProjectionHistory.h"
+
+#include <algorithm>
+
+namespace vorlix {
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+ProjectionHistory ProjectionHistory::FromStored(const std::vector<std::string>& stored)
+{
+    ProjectionHistory history;
+    for (const std::string& name : stored) history.add(name);
+    return history;
+}
+
+void ProjectionHistory::add(std::string_view name)
+{
+    if (name.empty()) return;
+    const auto same = std::find_if(entries_.begin(), entries_.end(),
+                                   [&](const std::string& entry) { return EqualsIgnoringCase(entry, name); });
+    if (same != entries_.end()) {
+        entries_.erase(same);
+        entries_.insert(entries_.begin(), std::string(name));
+    } else {
+        entries_.emplace_back(name);
+    }
+}
+
+void ProjectionHistory::remove(std::size_t index)
+{
+    if (index < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+std::vector<std::string> ProjectionHistory::stored() const
+{
+    std::vector<std::string> values(kStoredEntries);
+    for (std::size_t i = 0; i < kStoredEntries && i < entries_.size(); ++i) values[i] = entries_[i];
+    return values;
+}
+
+}  // namespace vorlix
