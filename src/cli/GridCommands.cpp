@@ -2,12 +2,19 @@
 // Copyright (C) 2026 The Vorlix developers
 //
 // vorlix-cli commands for grid files.
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "cli/CliCommand.h"
 #include "cli/CommandGroups.h"
 #include "core/grids/GridDataDB.h"
+#include "core/grids/GridImageExport.h"
+#include "core/grids/GridRenderer.h"
+#include "core/grids/GridTools.h"
+#include "core/util/NumberText.h"
+#include "core/util/Numbers.h"
 
 namespace vorlix::cli {
 namespace {
@@ -63,6 +70,169 @@ int GridXyz(CliInvocation& call)
     return 0;
 }
 
+// Splits arguments into positional ones and "--name [value]" options; `valued` lists the options that take a value.
+struct ParsedArguments {
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options;
+    std::string error;
+};
+
+ParsedArguments ParseArguments(const std::vector<std::string>& args, const std::set<std::string>& flags,
+                               const std::set<std::string>& valued)
+{
+    ParsedArguments parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0) {
+            parsed.positional.push_back(arg);
+        } else if (flags.count(arg) != 0) {
+            parsed.options[arg] = "";
+        } else if (valued.count(arg) != 0 && i + 1 < args.size()) {
+            parsed.options[arg] = args[++i];
+        } else {
+            parsed.error = "unknown or incomplete option " + arg;
+        }
+    }
+    return parsed;
+}
+
+// A MapInfo coordinate system for pictures of grids whose projection is not known.
+std::string NonEarthCoordSys(const GridDataDB& grid)
+{
+    const GridExtents& e = grid.Extents();
+    return FormatText("CoordSys NonEarth Units \"m\" Bounds (%.6f, %.6f) (%.6f, %.6f)", e.edgeMinX, e.edgeMinY,
+                      e.edgeMaxX, e.edgeMaxY);
+}
+
+int GridRender(CliInvocation& call)
+{
+    const ParsedArguments a = ParseArguments(call.args, {"--equalise", "--grey"}, {"--lut", "--coordsys"});
+    if (!a.error.empty() || a.positional.size() != 2) {
+        call.err << "usage: vorlix-cli grid-render GRID OUT.png [--equalise] [--grey] [--lut FILE] [--coordsys TEXT]\n";
+        return kUsageError;
+    }
+    GridDataDB grid(a.positional[0]);
+    grid.histogramMode = a.options.count("--equalise") != 0;
+    grid.grey = a.options.count("--grey") != 0;
+    if (a.options.count("--lut") != 0) grid.colourFile = a.options.at("--lut");
+    if (const Status loaded = GridRenderer::LoadGridImage(grid); !loaded) {
+        call.err << loaded.message() << '\n';
+        return 1;
+    }
+    const std::string coordSys =
+        a.options.count("--coordsys") != 0 ? a.options.at("--coordsys") : NonEarthCoordSys(grid);
+    const GridImageExport saved = SaveGridImage(grid, a.positional[1], coordSys);
+    if (!saved.status) {
+        call.err << saved.status.message() << " (" << saved.lastFile.string() << ")\n";
+        return 1;
+    }
+    call.out << a.positional[1] << '\n';
+    return 0;
+}
+
+bool WriteGrid(CliInvocation& call, GridDataDB& grid, const std::string& path)
+{
+    const Status written = grid.WriteGeosoftGrid(path, false);
+    if (!written) call.err << written.message() << '\n';
+    return written.ok();
+}
+
+int GridDiff(CliInvocation& call)
+{
+    if (call.args.size() != 3) {
+        call.err << "usage: vorlix-cli grid-diff A B OUT\n";
+        return kUsageError;
+    }
+    GridDataDB a(call.args[0]);
+    GridDataDB b(call.args[1]);
+    if (!LoadGrid(call, a) || !LoadGrid(call, b)) return 1;
+    if (const Status subtracted = SubtractGrid(a, b); !subtracted) {
+        call.err << subtracted.message() << '\n';
+        return 1;
+    }
+    return WriteGrid(call, a, call.args[2]) ? 0 : 1;
+}
+
+int GridTrim(CliInvocation& call)
+{
+    if (call.args.size() < 2 || call.args.size() > 3) {
+        call.err << "usage: vorlix-cli grid-trim GRID MARGIN [OUT]\n";
+        return kUsageError;
+    }
+    GridDataDB grid(call.args[0]);
+    if (!LoadGrid(call, grid)) return 1;
+    const int margin = ParseDecimalInteger(call.args[1]).value_or(0);
+    if (margin <= 0) {
+        call.err << "nothing done: the margin must be a positive number of cells\n";
+        return 1;
+    }
+    TrimColumns(grid, margin);
+    const std::string out =
+        call.args.size() == 3 ? call.args[2] : (grid.Folder() / TrimOutputName(grid, call.args[1])).string();
+    if (!WriteGrid(call, grid, out)) return 1;
+    call.out << out << '\n';
+    return 0;
+}
+
+int GridShift(CliInvocation& call)
+{
+    if (call.args.empty() || call.args.size() > 2) {
+        call.err << "usage: vorlix-cli grid-shift GRID [OUT]\n";
+        return kUsageError;
+    }
+    GridDataDB grid(call.args[0]);
+    if (!LoadGrid(call, grid)) return 1;
+    ShiftOrigin(grid);
+    const std::string out = call.args.size() == 2 ? call.args[1] : (grid.Folder() / ShiftOutputName(grid)).string();
+    if (!WriteGrid(call, grid, out)) return 1;
+    call.out << out << '\n';
+    return 0;
+}
+
+int GridSeparate(CliInvocation& call)
+{
+    if (call.args.size() < 2 || call.args.size() > 3) {
+        call.err << "usage: vorlix-cli grid-separate GRID CLASS-GRID [OUT-FOLDER]\n";
+        return kUsageError;
+    }
+    GridDataDB grid(call.args[0]);
+    GridDataDB classes(call.args[1]);
+    if (!LoadGrid(call, grid) || !LoadGrid(call, classes)) return 1;
+    auto outputs = SeparateByClasses(grid, classes);
+    if (!outputs) {
+        call.err << outputs.message() << '\n';
+        return 1;
+    }
+    const std::filesystem::path folder = call.args.size() == 3 ? std::filesystem::path(call.args[2]) : grid.Folder();
+    for (auto& [name, output] : outputs.value()) {
+        const std::string path = (folder / name).string();
+        if (!WriteGrid(call, output, path)) return 1;
+        call.out << path << '\n';
+    }
+    return 0;
+}
+
+int GridTernary(CliInvocation& call)
+{
+    if (call.args.size() != 4) {
+        call.err << "usage: vorlix-cli grid-ternary RED GREEN BLUE OUT.png\n";
+        return kUsageError;
+    }
+    GridDataDB red(call.args[0]), green(call.args[1]), blue(call.args[2]);
+    if (!LoadGrid(call, red) || !LoadGrid(call, green) || !LoadGrid(call, blue)) return 1;
+    const Result<RgbaImage> image = TernaryImage(red, green, blue, red.DisplayScale());
+    if (!image) {
+        call.err << image.message() << '\n';
+        return 1;
+    }
+    if (const Status written = WriteRgbaImage(image.value(), call.args[3]); !written) {
+        call.err << written.message() << " (" << call.args[3] << ")\n";
+        return 1;
+    }
+    call.out << call.args[3] << '\n';
+    return 0;
+}
+
 }  // namespace
 
 void RegisterGridCommands(CliCommandRegistry& registry)
@@ -71,6 +241,19 @@ void RegisterGridCommands(CliCommandRegistry& registry)
     registry.Add({"grid-xyz", "GRID [OUT]",
                   "write the valid cells as East,North,value text (default OUT: GRID.xyz); prints the file written",
                   GridXyz});
+    registry.Add({"grid-render", "GRID OUT.png [--equalise] [--grey] [--lut FILE] [--coordsys TEXT]",
+                  "draw the grid (rainbow, or grey, or a colour file; equalised with --equalise) and save the picture "
+                  "with its world file (.bmpw), BIL header (.hdr) and MapInfo raster table (.tab)",
+                  GridRender});
+    registry.Add({"grid-diff", "A B OUT", "write A - B (missing where either is) as a Geosoft grid", GridDiff});
+    registry.Add({"grid-trim", "GRID MARGIN [OUT]",
+                  "make the first and last MARGIN columns missing (default OUT: <base>_LRTrim_<MARGIN>.grd)",
+                  GridTrim});
+    registry.Add(
+        {"grid-shift", "GRID [OUT]", "move the origin 25 units north (default OUT: <file>_ORI_MOVED.grd)", GridShift});
+    registry.Add({"grid-separate", "GRID CLASS-GRID [OUT-FOLDER]",
+                  "one grid per class of CLASS-GRID, named <base>_<class>.grd", GridSeparate});
+    registry.Add({"grid-ternary", "RED GREEN BLUE OUT.png", "the ternary colour image of three grids", GridTernary});
 }
 
 }  // namespace vorlix::cli

@@ -47,3 +47,59 @@ TEST(GridCommands, ErrorsGoToStandardErrorWithAFailingExitCode)
 
 }  // namespace
 }  // namespace vorlix::cli
+
+namespace vorlix::cli {
+namespace {
+
+TEST(GridCommands, ToolsWriteGridsThatReadBack)
+{
+    test::TemporaryFolder folder;
+    GridHeader h;
+    h.NE = 3;
+    h.NV = 1;
+    ASSERT_TRUE(WriteGeosoftGridFile(folder / "a.grd", h, std::vector<float>{5, 6, 7}));
+    ASSERT_TRUE(WriteGeosoftGridFile(folder / "b.grd", h, std::vector<float>{1, 1, kGridNull}));
+    const auto path = [&](const char* name) { return (folder / name).string(); };
+
+    ASSERT_EQ(RunCliCommand({"grid-diff", path("a.grd"), path("b.grd"), path("d.grd")}).code, 0);
+    EXPECT_EQ(ReadGeosoftGrid(folder / "d.grd")->cells, (std::vector<float>{4, 5, kGridNull}));
+
+    const CliOutcome trim = RunCliCommand({"grid-trim", path("a.grd"), "1"});
+    ASSERT_EQ(trim.code, 0) << trim.err;
+    EXPECT_EQ(trim.out, path("a_LRTrim_1.grd") + "\n");
+    EXPECT_EQ(ReadGeosoftGrid(folder / "a_LRTrim_1.grd")->cells, (std::vector<float>{kGridNull, 6, kGridNull}));
+    EXPECT_EQ(RunCliCommand({"grid-trim", path("a.grd"), "0"}).code, 1);
+
+    ASSERT_EQ(RunCliCommand({"grid-shift", path("a.grd")}).code, 0);
+    EXPECT_EQ(ReadGeosoftGrid(folder / "a.grd_ORI_MOVED.grd")->header.Y0, 25.0);
+
+    GridHeader other;
+    other.NE = 1;
+    other.NV = 3;
+    ASSERT_TRUE(WriteGeosoftGridFile(folder / "c.grd", other, std::vector<float>{1, 2, 3}));
+    const CliOutcome refused = RunCliCommand({"grid-diff", path("a.grd"), path("c.grd"), path("x.grd")});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err, "Grids are NOT equal dimanesion!\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "x.grd"));
+}
+
+TEST(GridCommands, RenderWritesThePictureAndItsRegistrations)
+{
+    test::TemporaryFolder folder;
+    GridHeader h;
+    h.NE = 4;
+    h.NV = 4;
+    std::vector<float> cells(16);
+    for (int i = 0; i < 16; ++i) cells[static_cast<std::size_t>(i)] = static_cast<float>(i * i);
+    ASSERT_TRUE(WriteGeosoftGridFile(folder / "g.grd", h, cells));
+    const CliOutcome render =
+        RunCliCommand({"grid-render", (folder / "g.grd").string(), (folder / "g.png").string(), "--equalise"});
+    ASSERT_EQ(render.code, 0) << render.err;
+    for (const char* name : {"g.png", "g.bmpw", "g.hdr", "g.tab"})
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_NE(ReadWholeFile(folder / "g.tab").value().find("CoordSys NonEarth Units \"m\""), std::string::npos);
+    EXPECT_EQ(RunCliCommand({"grid-render", (folder / "g.grd").string()}).code, kUsageError);
+}
+
+}  // namespace
+}  // namespace vorlix::cli
