@@ -4,6 +4,7 @@
 
 #include "CliRun.h"
 #include "TestSupport.h"
+#include "core/grids/GridTestValues.h"
 #include "cli/CliCommand.h"
 #include "core/grids/GeosoftGridFile.h"
 #include "core/util/AtomicFileWriter.h"
@@ -62,12 +63,12 @@ TEST(GridCommands, ToolsWriteGridsThatReadBack)
     const auto path = [&](const char* name) { return (folder / name).string(); };
 
     ASSERT_EQ(RunCliCommand({"grid-diff", path("a.grd"), path("b.grd"), path("d.grd")}).code, 0);
-    EXPECT_EQ(ReadGeosoftGrid(folder / "d.grd")->cells, (std::vector<float>{4, 5, kGridNull}));
+    EXPECT_EQ(test::Values(ReadGeosoftGrid(folder / "d.grd")->cells), (std::vector<float>{4, 5, kGridNull}));
 
     const CliOutcome trim = RunCliCommand({"grid-trim", path("a.grd"), "1"});
     ASSERT_EQ(trim.code, 0) << trim.err;
     EXPECT_EQ(trim.out, path("a_LRTrim_1.grd") + "\n");
-    EXPECT_EQ(ReadGeosoftGrid(folder / "a_LRTrim_1.grd")->cells, (std::vector<float>{kGridNull, 6, kGridNull}));
+    EXPECT_EQ(test::Values(ReadGeosoftGrid(folder / "a_LRTrim_1.grd")->cells), (std::vector<float>{kGridNull, 6, kGridNull}));
     EXPECT_EQ(RunCliCommand({"grid-trim", path("a.grd"), "0"}).code, 1);
 
     ASSERT_EQ(RunCliCommand({"grid-shift", path("a.grd")}).code, 0);

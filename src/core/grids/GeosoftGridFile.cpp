@@ -81,7 +81,7 @@ std::int64_t FileSizeOf(std::FILE* file)
 }
 
 // Copies one stored vector into the cells: a row for KX = 1, a column for KX = -1.
-void PlaceVector(const float* vector, int v, const GridHeader& stored, std::vector<float>& cells)
+void PlaceVector(const float* vector, int v, const GridHeader& stored, GridCells& cells)
 {
     if (stored.KX == 1) {
         std::memcpy(cells.data() + static_cast<std::size_t>(v) * static_cast<std::size_t>(stored.NE), vector,
@@ -95,25 +95,39 @@ void PlaceVector(const float* vector, int v, const GridHeader& stored, std::vect
 }
 
 Status ReadUncompressed(std::FILE* file, const std::filesystem::path& path, const GridHeader& stored,
-                        const GridCellDecoding& decoding, std::vector<float>& cells)
+                        const GridCellDecoding& decoding, GridCells& cells)
 {
     const std::size_t elementSize = CellTypeSize(decoding.type);
     const auto vectorLength = static_cast<std::size_t>(stored.NE);
-    std::vector<char> raw(vectorLength * elementSize);
-    std::vector<float> decoded(vectorLength);
+    // Several vectors per read keep the number of calls low on large grids.
+    const int vectorsPerRead =
+        static_cast<int>(std::max<std::size_t>(1, (std::size_t{1} << 22) / (vectorLength * elementSize)));
+    std::vector<char> raw(vectorLength * elementSize * static_cast<std::size_t>(std::min(vectorsPerRead, stored.NV)));
+    std::vector<float> decoded(stored.KX == 1 ? 0 : vectorLength);
     if (std::fseek(file, static_cast<long>(kHeaderSize), SEEK_SET) != 0)
         return Refuse(path, "the file cannot be read.");
-    for (int v = 0; v < stored.NV; ++v) {
-        if (std::fread(raw.data(), 1, raw.size(), file) != raw.size())
+    for (int first = 0; first < stored.NV; first += vectorsPerRead) {
+        const int count = std::min(vectorsPerRead, stored.NV - first);
+        const std::size_t bytes = vectorLength * elementSize * static_cast<std::size_t>(count);
+        if (std::fread(raw.data(), 1, bytes, file) != bytes)
             return Refuse(path, "the file ends before all " + std::to_string(stored.CellCount()) + " cells were read.");
-        DecodeGridCells(raw.data(), vectorLength, decoding, decoded.data());
-        PlaceVector(decoded.data(), v, stored, cells);
+        if (stored.KX == 1) {
+            // Rows: decode straight into place.
+            DecodeGridCells(raw.data(), vectorLength * static_cast<std::size_t>(count), decoding,
+                            cells.data() + static_cast<std::size_t>(first) * vectorLength);
+            continue;
+        }
+        for (int k = 0; k < count; ++k) {
+            DecodeGridCells(raw.data() + static_cast<std::size_t>(k) * vectorLength * elementSize, vectorLength,
+                            decoding, decoded.data());
+            PlaceVector(decoded.data(), first + k, stored, cells);
+        }
     }
     return Status::Ok();
 }
 
 Status ReadCompressed(std::FILE* file, std::int64_t fileSize, const std::filesystem::path& path,
-                      const GridHeader& stored, const GridCellDecoding& decoding, std::vector<float>& cells)
+                      const GridHeader& stored, const GridCellDecoding& decoding, GridCells& cells)
 {
     // After the header: signature, compression type, block count and vectors per block (int32 each), then the
     // file offset of every block (int64) and its compressed size (int32). Each block starts with 16 bytes of its

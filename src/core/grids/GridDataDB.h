@@ -26,7 +26,7 @@ struct GridExtents {
 struct RgbaImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    LargeVector<std::uint32_t> pixels;
 };
 
 /// What the picture shows: its pixel rectangle and the world rectangle drawn into it.
@@ -67,9 +67,9 @@ public:
     // ---- cells ----
     const GridHeader& Header() const { return header_; }
     GridHeader& MutableHeader() { return header_; }
-    const std::vector<float>& Cells() const { return cells_; }
+    const GridCells& Cells() const { return cells_; }
     /// The cells for changes; call CellsChanged() afterwards.
-    std::vector<float>& MutableCells() { return cells_; }
+    GridCells& MutableCells() { return cells_; }
     /// Forgets the ranges computed from the cells.
     void CellsChanged() { statsDone_ = false; }
     /// Recomputes the extents after the header's origin or cell sizes were changed.
@@ -133,8 +133,7 @@ public:
     bool fixedLimits = false;
     bool grey = false;
     std::filesystem::path colourFile;
-    RgbaImage image;
-    RgbaImage imageCopy;
+    RgbaImage image;  ///< the picture as drawn; a viewer that draws over it keeps its own copy
     GridViewPlan viewPlan;
 
     // ---- writers ----
@@ -165,7 +164,7 @@ private:
     std::filesystem::path path_;
     GridHeader header_;
     GridSourceFormat source_;
-    std::vector<float> cells_;
+    GridCells cells_;
     bool loaded_ = false;
     bool statsDone_ = false;
     float nullValue_ = kGridNull;

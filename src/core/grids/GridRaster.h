@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/grids/GridHeader.h"
+#include "core/util/LargeBuffer.h"
 
 namespace vorlix {
 
@@ -22,9 +23,12 @@ struct GridSourceFormat {
 /// A grid as read from a file: the header (describing the float32 cells in memory: rows from the south, ZBASE
 /// and ZMULT applied, so ES 4, SF 2, KX 1, ZBASE 0 and ZMULT 1), the cells and the null value the file declared.
 /// Missing cells are kGridNull.
+/// Grid cells: column c of row r at c + r * NE.
+using GridCells = LargeVector<float>;
+
 struct GridRaster {
     GridHeader header;
-    std::vector<float> cells;  ///< column c of row r at c + r * NE
+    GridCells cells;
     float nullValue = kGridNull;
     GridSourceFormat source;
 };

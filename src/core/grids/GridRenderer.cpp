@@ -32,8 +32,12 @@ void GridRenderer::Render(GridDataDB& grid, bool invertColourFile, ProgressSink&
     RgbaImage& image = grid.image;
     image.width = columns * scale;
     image.height = rows * scale;
-    image.pixels.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height), kOpaque);
-    if (!grid.IsLoaded() || columns <= 0 || rows <= 0) return;
+    const std::size_t pixelCount = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    if (!grid.IsLoaded() || columns <= 0 || rows <= 0) {
+        image.pixels.assign(pixelCount, kOpaque);
+        return;
+    }
+    image.pixels.resize(pixelCount);  // every pixel is written below
 
     COLOURS colours = ColourTableOf(grid, invertColourFile);
     GridHistogram& histogram = grid.Histogram();
@@ -109,7 +113,6 @@ void GridRenderer::Render(GridDataDB& grid, bool invertColourFile, ProgressSink&
 
     const GridExtents& e = grid.Extents();
     grid.viewPlan = {0, 0, image.width, image.height, e.edgeMinX, e.edgeMaxX, e.edgeMinY, e.edgeMaxY};
-    grid.imageCopy = image;
 }
 
 Status GridRenderer::LoadGridImage(GridDataDB& grid, const GridLoadOptions& options, ProgressSink& progress)

@@ -17,7 +17,7 @@ struct GridLoadOptions {
 /// Draws a grid's picture: every valid cell coloured through the grid's colour table (rainbow, grey, or its
 /// colour file) over its display range, or through its equalised histogram in histogram mode; missing cells
 /// white. Each cell fills DisplayScale() x DisplayScale() pixels, the first row at the bottom. Also counts the
-/// cells per histogram bin, sets the view plan and keeps an untouched copy of the picture.
+/// cells per histogram bin and sets the view plan.
 class GridRenderer {
 public:
     /// `invertColourFile` reverses a colour file's entries (the viewer's invert option).

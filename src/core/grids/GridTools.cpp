@@ -20,8 +20,8 @@ bool SameGridShape(const GridDataDB& a, const GridDataDB& b)
 Status SubtractGrid(GridDataDB& a, const GridDataDB& b)
 {
     if (!a.IsLoaded() || !b.IsLoaded() || !SameGridShape(a, b)) return Status::Error(kGridsNotEqualMessage);
-    std::vector<float>& cells = a.MutableCells();
-    const std::vector<float>& other = b.Cells();
+    GridCells& cells = a.MutableCells();
+    const GridCells& other = b.Cells();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         cells[i] = a.IsValid(cells[i]) && b.IsValid(other[i]) ? cells[i] - other[i] : kGridNull;
     }
@@ -74,7 +74,7 @@ void TrimColumns(GridDataDB& grid, int margin)
 {
     if (margin <= 0 || !grid.IsLoaded()) return;
     const int columns = grid.Header().NE;
-    std::vector<float>& cells = grid.MutableCells();
+    GridCells& cells = grid.MutableCells();
     for (int r = 0; r < grid.Header().NV; ++r) {
         float* row = cells.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(columns);
         for (int c = 0; c < columns; ++c) {
@@ -103,8 +103,7 @@ void ShiftOrigin(GridDataDB& grid)
 GridDataDB EmptyCopy(const GridDataDB& grid)
 {
     GridDataDB copy(grid.Path());
-    GridRaster raster{grid.Header(), std::vector<float>(grid.Cells().size(), kGridNull), grid.NullValue(),
-                      grid.Source()};
+    GridRaster raster{grid.Header(), GridCells(grid.Cells().size(), kGridNull), grid.NullValue(), grid.Source()};
     copy.SetRaster(std::move(raster));
     return copy;
 }
@@ -117,8 +116,8 @@ Result<std::vector<std::pair<std::string, GridDataDB>>> SeparateByClasses(const 
         return Status::Error(kGridsNotEqualMessage);
     std::map<int, std::size_t> indexOfClass;
     std::vector<std::pair<std::string, GridDataDB>> outputs;
-    const std::vector<float>& cells = grid.Cells();
-    const std::vector<float>& classCells = classes.Cells();
+    const GridCells& cells = grid.Cells();
+    const GridCells& classCells = classes.Cells();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const float classValue = classCells[i];
         if (!classes.IsValid(classValue) || std::fabs(classValue) > 2e9f) continue;

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "core/grids/GeosoftGridFile.h"
 #include "core/grids/GridDataDB.h"
+#include "core/grids/GridTestValues.h"
 #include "core/util/AtomicFileWriter.h"
 #include "core/util/ByteOrder.h"
 

@@ -13,6 +13,7 @@
 #include "TestSupport.h"
 #include "core/grids/ErMapperGridFile.h"
 #include "core/grids/GeosoftGridFile.h"
+#include "core/grids/GridTestValues.h"
 #include "core/util/AtomicFileWriter.h"
 
 namespace vorlix {
@@ -225,7 +226,7 @@ TEST(GeosoftGrid, WrittenGridsReadBackExactly)
     ASSERT_TRUE(WriteGeosoftGridFile(path, h, cells));
     const Result<GridRaster> back = ReadGeosoftGrid(path);
     ASSERT_TRUE(back) << back.message();
-    EXPECT_EQ(back->cells, cells);
+    EXPECT_EQ(test::Values(back->cells), cells);
     EXPECT_EQ(back->header.DE, 12.5);
     EXPECT_EQ(back->header.X0, 500000.25);
     EXPECT_EQ(back->header.ROT, 15);

@@ -24,7 +24,7 @@ GridDataDB MakeGrid(int ne, int nv, std::vector<float> cells, const fs::path& pa
     raster.header.DE = raster.header.DV = 10;
     raster.header.X0 = 1005;
     raster.header.Y0 = 2005;
-    raster.cells = std::move(cells);
+    raster.cells.assign(cells.begin(), cells.end());
     GridDataDB grid(path);
     grid.SetRaster(std::move(raster));
     return grid;
@@ -45,7 +45,6 @@ TEST(GridRenderer, ColoursCellsOverTheDisplayRangeWithTheFirstRowAtTheBottom)
     EXPECT_EQ(pixel(7, 4), rainbow.ColourOf(10, false) | 0xFF000000u);  // row 0, column 1
     EXPECT_EQ(pixel(0, 0), 0xFFFFFFFFu);                                // missing: white
     EXPECT_EQ(pixel(3, 3), 0xFFFFFFFFu);
-    EXPECT_EQ(grid.imageCopy.pixels, grid.image.pixels);
     EXPECT_EQ(grid.viewPlan.pixelRight, 8);
     EXPECT_EQ(grid.viewPlan.worldMinX, 1000);
     EXPECT_EQ(grid.Histogram().counts[0], 1);  // the value 0 fell in bin 0

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 #include <gtest/gtest.h>
 
+#include "core/grids/GridTestValues.h"
 #include "core/grids/GridTools.h"
 
 namespace vorlix {
@@ -13,7 +14,7 @@ GridDataDB MakeGrid(int ne, int nv, std::vector<float> cells, const std::string&
     raster.header.NE = ne;
     raster.header.NV = nv;
     raster.header.DE = raster.header.DV = 10;
-    raster.cells = std::move(cells);
+    raster.cells.assign(cells.begin(), cells.end());
     GridDataDB grid(path);
     grid.SetRaster(std::move(raster));
     return grid;
@@ -24,7 +25,7 @@ TEST(GridTools, DifferenceIsMissingWhereEitherIsAndStoresTheNewRange)
     GridDataDB a = MakeGrid(2, 2, {5, 7, kGridNull, 10});
     const GridDataDB b = MakeGrid(2, 2, {1, 9, 3, kGridNull});
     ASSERT_TRUE(SubtractGrid(a, b));
-    EXPECT_EQ(a.Cells(), (std::vector<float>{4, -2, kGridNull, kGridNull}));
+    EXPECT_EQ(test::Values(a.Cells()), (std::vector<float>{4, -2, kGridNull, kGridNull}));
     EXPECT_EQ(a.Header().IZMIN, -2);
     EXPECT_EQ(a.Header().IZMAX, 4);
 
@@ -63,7 +64,7 @@ TEST(GridTools, TrimMakesMarginColumnsMissing)
     for (const auto& c : cases) {
         GridDataDB grid = MakeGrid(5, 1, {1, 2, 3, 4, 5});
         TrimColumns(grid, c.margin);
-        EXPECT_EQ(grid.Cells(), c.expected) << "margin " << c.margin;
+        EXPECT_EQ(test::Values(grid.Cells()), c.expected) << "margin " << c.margin;
     }
     EXPECT_EQ(TrimOutputName(MakeGrid(1, 1, {1}), "20"), "survey_LRTrim_20.grd");
 }
@@ -86,9 +87,9 @@ TEST(GridTools, SeparateByClassesCopiesEachCellIntoItsClassGrid)
     ASSERT_TRUE(outputs);
     ASSERT_EQ(outputs->size(), 2u);
     EXPECT_EQ((*outputs)[0].first, "survey_00001.grd");
-    EXPECT_EQ((*outputs)[0].second.Cells(), (std::vector<float>{10, kGridNull, 30, kGridNull}));
+    EXPECT_EQ(test::Values((*outputs)[0].second.Cells()), (std::vector<float>{10, kGridNull, 30, kGridNull}));
     EXPECT_EQ((*outputs)[1].first, "survey_00002.grd");
-    EXPECT_EQ((*outputs)[1].second.Cells(), (std::vector<float>{kGridNull, 20, kGridNull, kGridNull}));
+    EXPECT_EQ(test::Values((*outputs)[1].second.Cells()), (std::vector<float>{kGridNull, 20, kGridNull, kGridNull}));
     EXPECT_FALSE(SeparateByClasses(grid, MakeGrid(4, 1, {1, 1, 1, 1})));
 }
 
