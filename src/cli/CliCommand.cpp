@@ -28,6 +28,7 @@ const CliCommandRegistry& AllCommands()
         CliCommandRegistry r;
         RegisterGeneralCommands(r);
         RegisterGridCommands(r);
+        RegisterMapInfoCommands(r);
         return r;
     }();
     return registry;

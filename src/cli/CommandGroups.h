@@ -10,5 +10,6 @@ class CliCommandRegistry;
 
 void RegisterGeneralCommands(CliCommandRegistry& registry);
 void RegisterGridCommands(CliCommandRegistry& registry);
+void RegisterMapInfoCommands(CliCommandRegistry& registry);
 
 }  // namespace vorlix::cli
