@@ -223,9 +223,14 @@ Result<std::vector<Colour>> ReadColourFile(const std::filesystem::path& path)
 {
     Result<std::string> text = ReadWholeFile(path);
     if (!text) return text.status();
+    return ParseColourFile(text.value(), path.string());
+}
+
+Result<std::vector<Colour>> ParseColourFile(std::string_view text, const std::string& sourceName)
+{
     std::vector<Colour> entries;
     Status failure;
-    ForEachLine(text.value(), [&](std::string_view line, int lineNumber) {
+    ForEachLine(text, [&](std::string_view line, int lineNumber) {
         if (!failure) return;
         const std::vector<std::string> fields = SplitCommaText(line);
         if (fields.empty() || !ParseDecimalInteger(fields[0])) return;
@@ -235,7 +240,7 @@ Result<std::vector<Colour>> ReadColourFile(const std::filesystem::path& path)
             const std::optional<std::int32_t> value =
                 field < fields.size() ? ParseDecimalInteger(fields[field]) : std::nullopt;
             if (!value || *value < 0 || *value > 65535) {
-                failure = Status::Error("Colour file \"" + path.string() + "\", line " + std::to_string(lineNumber) +
+                failure = Status::Error("Colour file \"" + sourceName + "\", line " + std::to_string(lineNumber) +
                                         ": an entry needs red, green and blue as whole numbers from 0 to 65535.");
                 return;
             }
@@ -244,7 +249,7 @@ Result<std::vector<Colour>> ReadColourFile(const std::filesystem::path& path)
         entries.push_back(MakeColour(components[0], components[1], components[2]));
     });
     if (!failure) return failure;
-    if (entries.empty()) return Status::Error("Colour file \"" + path.string() + "\" holds no colour entries.");
+    if (entries.empty()) return Status::Error("Colour file \"" + sourceName + "\" holds no colour entries.");
     return entries;
 }
 

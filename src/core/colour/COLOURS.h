@@ -97,5 +97,7 @@ private:
 /// Reads the entries of a colour file: every row whose first field is an integer gives one colour from its
 /// next three fields (components 0 to 65535, divided by 256). Other rows are skipped.
 Result<std::vector<Colour>> ReadColourFile(const std::filesystem::path& path);
+/// The same for the text of a colour file; `sourceName` names it in messages.
+Result<std::vector<Colour>> ParseColourFile(std::string_view text, const std::string& sourceName);
 
 }  // namespace vorlix
