@@ -11,8 +11,12 @@
 #include "cli/CommandGroups.h"
 #include "core/grids/GridDataDB.h"
 #include "core/grids/GridImageExport.h"
+#include "core/grids/GridOverlayTools.h"
 #include "core/grids/GridRenderer.h"
+#include "core/grids/GridSampling.h"
 #include "core/grids/GridTools.h"
+#include "core/table/FileGrid.h"
+#include "core/util/CommaText.h"
 #include "core/util/NumberText.h"
 #include "core/util/Numbers.h"
 
@@ -233,6 +237,147 @@ int GridTernary(CliInvocation& call)
     return 0;
 }
 
+bool LoadOverlay(CliInvocation& call, const std::string& path, GridOverlay& overlay)
+{
+    Result<GridOverlay> read = ReadGridOverlay(path);
+    if (!read) {
+        call.err << read.message() << '\n';
+        return false;
+    }
+    overlay = std::move(read).value();
+    return true;
+}
+
+int GridClip(CliInvocation& call)
+{
+    const ParsedArguments a = ParseArguments(call.args, {"--inside", "--auto-names"}, {});
+    if (!a.error.empty() || a.positional.size() < 2 || a.positional.size() > 3) {
+        call.err << "usage: vorlix-cli grid-clip GRID OVERLAY.tab [OUT] [--inside] [--auto-names]\n";
+        return kUsageError;
+    }
+    GridDataDB grid(a.positional[0]);
+    GridOverlay overlay;
+    if (!LoadGrid(call, grid) || !LoadOverlay(call, a.positional[1], overlay)) return 1;
+    ClipGrid(grid, overlay, a.options.count("--inside") != 0);
+    const std::string out = a.positional.size() == 3
+                                ? a.positional[2]
+                                : ClipOutputPath(grid.Path(), a.options.count("--auto-names") != 0).string();
+    if (!WriteGrid(call, grid, out)) return 1;
+    call.out << out << '\n';
+    return 0;
+}
+
+int GridSplit(CliInvocation& call)
+{
+    if (call.args.size() < 3 || call.args.size() > 4) {
+        call.err << "usage: vorlix-cli grid-split GRID OVERLAY.tab ATTRIBUTE-INDEX [OUT-FOLDER]\n";
+        return kUsageError;
+    }
+    GridDataDB grid(call.args[0]);
+    GridOverlay overlay;
+    if (!LoadGrid(call, grid) || !LoadOverlay(call, call.args[1], overlay)) return 1;
+    const auto index = ParseDecimalInteger(call.args[2]);
+    if (!index || *index < 0) {
+        call.err << "the attribute index must be a number from 0\n";
+        return kUsageError;
+    }
+    const std::filesystem::path folder = call.args.size() == 4 ? std::filesystem::path(call.args[3]) : grid.Folder();
+    for (auto& [name, output] : SplitGridByPolygonAttribute(grid, overlay, *index)) {
+        const std::string path = (folder / name).string();
+        if (!WriteGrid(call, output, path)) return 1;
+        call.out << path << '\n';
+    }
+    return 0;
+}
+
+int GridFromPoly(CliInvocation& call)
+{
+    if (call.args.size() != 4) {
+        call.err << "usage: vorlix-cli grid-from-poly GRID OVERLAY.tab ATTRIBUTE-INDEX OUT\n";
+        return kUsageError;
+    }
+    GridDataDB grid(call.args[0]);
+    GridOverlay overlay;
+    if (!LoadGrid(call, grid) || !LoadOverlay(call, call.args[1], overlay)) return 1;
+    const auto index = ParseDecimalInteger(call.args[2]);
+    if (!index || *index < 0) {
+        call.err << "the attribute index must be a number from 0\n";
+        return kUsageError;
+    }
+    GridDataDB made = GridFromPolygonAttribute(grid, overlay, *index);
+    return WriteGrid(call, made, call.args[3]) ? 0 : 1;
+}
+
+int GridStations(CliInvocation& call)
+{
+    const ParsedArguments a =
+        ParseArguments(call.args, {}, {"--direction", "--line-spacing", "--station-spacing", "--start-line"});
+    if (!a.error.empty() || a.positional.size() != 2) {
+        call.err << "usage: vorlix-cli grid-stations GRID OVERLAY.tab [--direction NS|EW] [--line-spacing N] "
+                    "[--station-spacing N] [--start-line N]\n";
+        return kUsageError;
+    }
+    const auto option = [&](const char* name) -> std::optional<std::string> {
+        const auto it = a.options.find(name);
+        return it == a.options.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    const Result<StationFileOptions> options = ParseStationFileAnswers(
+        option("--direction"), option("--line-spacing"), option("--station-spacing"), option("--start-line"));
+    if (!options) {
+        call.err << options.message() << '\n';
+        return kUsageError;
+    }
+    GridDataDB grid(a.positional[0]);
+    GridOverlay overlay;
+    if (!LoadGrid(call, grid) || !LoadOverlay(call, a.positional[1], overlay)) return 1;
+    const auto files = WriteStationFiles(grid, overlay, options.value());
+    if (!files) {
+        call.err << files.message() << '\n';
+        return 1;
+    }
+    for (const auto& file : files.value()) call.out << file.string() << '\n';
+    return 0;
+}
+
+int GridSample(CliInvocation& call)
+{
+    const ParsedArguments a = ParseArguments(call.args, {}, {"--x", "--y", "--first-data", "--decimals"});
+    if (!a.error.empty() || a.positional.size() != 2 || a.options.count("--x") == 0 || a.options.count("--y") == 0) {
+        call.err << "usage: vorlix-cli grid-sample GRID TABLE --x COLUMN --y COLUMN [--first-data ROW] "
+                    "[--decimals N]\n";
+        return kUsageError;
+    }
+    GridDataDB grid(a.positional[0]);
+    if (!LoadGrid(call, grid)) return 1;
+    FileGrid table;
+    if (Status opened = table.Open(a.positional[1]); !opened) {
+        call.err << opened.message() << '\n';
+        return 1;
+    }
+    StringGrid cells;
+    if (Status filled = table.FillGrid(cells); !filled) {
+        call.err << filled.message() << '\n';
+        return 1;
+    }
+    const auto number = [&](const char* name, int fallback) {
+        const auto it = a.options.find(name);
+        return it == a.options.end() ? fallback : ParseDecimalInteger(it->second).value_or(-1);
+    };
+    const int decimals = a.options.count("--decimals") != 0 ? GridSampleDecimals(a.options.at("--decimals")) : 2;
+    const Status sampled = SampleGridIntoTable(cells, grid, number("--x", 0) - 1, number("--y", 0) - 1,
+                                               number("--first-data", 2), decimals);
+    if (!sampled) {
+        call.err << sampled.message() << '\n';
+        return 1;
+    }
+    for (int r = 0; r < cells.RowCount(); ++r) {
+        std::vector<std::string> row;
+        for (std::string_view cell : cells.RowCells(r)) row.emplace_back(cell);
+        call.out << JoinCommaText(row) << "\r\n";
+    }
+    return 0;
+}
+
 }  // namespace
 
 void RegisterGridCommands(CliCommandRegistry& registry)
@@ -254,6 +399,22 @@ void RegisterGridCommands(CliCommandRegistry& registry)
     registry.Add({"grid-separate", "GRID CLASS-GRID [OUT-FOLDER]",
                   "one grid per class of CLASS-GRID, named <base>_<class>.grd", GridSeparate});
     registry.Add({"grid-ternary", "RED GREEN BLUE OUT.png", "the ternary colour image of three grids", GridTernary});
+    registry.Add({"grid-clip", "GRID OVERLAY.tab [OUT] [--inside] [--auto-names]",
+                  "keep the cells inside every overlay polygon (--inside: remove the cells inside any); default OUT: "
+                  "<grid>_CLIP.grd, or the folder-derived name with --auto-names",
+                  GridClip});
+    registry.Add({"grid-split", "GRID OVERLAY.tab ATTRIBUTE-INDEX [OUT-FOLDER]",
+                  "one grid per value of a polygon attribute, named <base>_<value>.grd", GridSplit});
+    registry.Add({"grid-from-poly", "GRID OVERLAY.tab ATTRIBUTE-INDEX OUT",
+                  "a grid of a numeric polygon attribute on the grid's cells", GridFromPoly});
+    registry.Add({"grid-stations",
+                  "GRID OVERLAY.tab [--direction NS|EW] [--line-spacing N] [--station-spacing N] "
+                  "[--start-line N]",
+                  "station files (<line>E.stn or <line>N.stn beside the grid) along survey lines inside the overlay",
+                  GridStations});
+    registry.Add({"grid-sample", "GRID TABLE --x COLUMN --y COLUMN [--first-data ROW] [--decimals N]",
+                  "the table plus a column of grid values at its X and Y (1-based columns), as comma text",
+                  GridSample});
 }
 
 }  // namespace vorlix::cli

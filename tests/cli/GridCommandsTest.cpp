@@ -4,9 +4,9 @@
 
 #include "CliRun.h"
 #include "TestSupport.h"
-#include "core/grids/GridTestValues.h"
 #include "cli/CliCommand.h"
 #include "core/grids/GeosoftGridFile.h"
+#include "core/grids/GridTestValues.h"
 #include "core/util/AtomicFileWriter.h"
 
 namespace vorlix::cli {
@@ -68,7 +68,8 @@ TEST(GridCommands, ToolsWriteGridsThatReadBack)
     const CliOutcome trim = RunCliCommand({"grid-trim", path("a.grd"), "1"});
     ASSERT_EQ(trim.code, 0) << trim.err;
     EXPECT_EQ(trim.out, path("a_LRTrim_1.grd") + "\n");
-    EXPECT_EQ(test::Values(ReadGeosoftGrid(folder / "a_LRTrim_1.grd")->cells), (std::vector<float>{kGridNull, 6, kGridNull}));
+    EXPECT_EQ(test::Values(ReadGeosoftGrid(folder / "a_LRTrim_1.grd")->cells),
+              (std::vector<float>{kGridNull, 6, kGridNull}));
     EXPECT_EQ(RunCliCommand({"grid-trim", path("a.grd"), "0"}).code, 1);
 
     ASSERT_EQ(RunCliCommand({"grid-shift", path("a.grd")}).code, 0);
@@ -100,6 +101,32 @@ TEST(GridCommands, RenderWritesThePictureAndItsRegistrations)
         EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
     EXPECT_NE(ReadWholeFile(folder / "g.tab").value().find("CoordSys NonEarth Units \"m\""), std::string::npos);
     EXPECT_EQ(RunCliCommand({"grid-render", (folder / "g.grd").string()}).code, kUsageError);
+}
+
+}  // namespace
+}  // namespace vorlix::cli
+
+namespace vorlix::cli {
+namespace {
+
+TEST(GridCommands, SampleAppendsTheGridColumnToTheTable)
+{
+    test::TemporaryFolder folder;
+    GridHeader h;
+    h.NE = h.NV = 2;
+    h.DE = h.DV = 10;
+    h.X0 = 1005;
+    h.Y0 = 2005;
+    ASSERT_TRUE(WriteGeosoftGridFile(folder / "tmi.grd", h, std::vector<float>{1.5f, 2, 3, 4}));
+    ASSERT_TRUE(WriteFileAtomically(folder / "points.csv", "ID,East,North\r\nA,1001,2001\r\nB,1012,2018\r\n"));
+    const CliOutcome sample = RunCliCommand(
+        {"grid-sample", (folder / "tmi.grd").string(), (folder / "points.csv").string(), "--x", "2", "--y", "3"});
+    ASSERT_EQ(sample.code, 0) << sample.err;
+    EXPECT_EQ(sample.out, "ID,East,North,tmi\r\nA,1001,2001,1.50\r\nB,1012,2018,4.00\r\n");
+    EXPECT_EQ(RunCliCommand({"grid-sample", (folder / "tmi.grd").string(), (folder / "points.csv").string(), "--x", "9",
+                             "--y", "3"})
+                  .err,
+              "Incorrect X and Y Index set!\n");
 }
 
 }  // namespace

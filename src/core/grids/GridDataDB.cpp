@@ -10,6 +10,7 @@
 
 #include "core/grids/ErMapperGridFile.h"
 #include "core/grids/GeosoftGridFile.h"
+#include "core/table/StatsCalculator.h"
 #include "core/util/AtomicFileWriter.h"
 #include "core/util/NumberText.h"
 #include "core/util/Version.h"
@@ -323,6 +324,28 @@ void GridDataDB::DetailsText(std::vector<std::string>& lines) const
     lines.push_back("  Hist Min Val    " + number(histogram_.minimum));
     lines.push_back("  Hist Max Val    " + number(histogram_.maximum));
     lines.push_back(RangesText());
+    lines.push_back("---------------");
+    lines.push_back("STATISTICS");
+    StatsCalculator statistics = Statistics();
+    for (std::string& line : statistics.StatsText(true)) lines.push_back(std::move(line));
+    lines.push_back("---------------");
+}
+
+StatsCalculator GridDataDB::Statistics() const
+{
+    StatsCalculator statistics;
+    statistics.precision = 3;
+    statistics.nullValue = nullValue_;
+    statistics.values.reserve(cells_.size());
+    for (const float v : cells_) {
+        // Missing cells and the null value count as nulls.
+        if (IsValid(v)) {
+            statistics.AddValue(v, true);
+        } else {
+            ++statistics.nulls;
+        }
+    }
+    return statistics;
 }
 
 Status GridDataDB::AppendOperationLog(const std::string& text) const

@@ -11,6 +11,7 @@
 #include "core/grids/GridHeader.h"
 #include "core/grids/GridHistogram.h"
 #include "core/grids/GridRaster.h"
+#include "core/table/StatsCalculator.h"
 #include "core/util/Result.h"
 
 namespace vorlix {
@@ -151,7 +152,9 @@ public:
     Result<std::filesystem::path> WriteXyz(const std::filesystem::path& path = {}) const;
     /// The histogram table; the default path is the grid's path + "_histogram..xyz".
     Result<std::filesystem::path> SaveHistogramText(const std::filesystem::path& path = {}) const;
-    /// Appends the details block (header, ranges, histogram; the caller adds the statistics report).
+    /// The statistics of all cells (three decimals; missing cells count as nulls), computed when asked for.
+    StatsCalculator Statistics() const;
+    /// Appends the details block: header, ranges, histogram and the statistics report.
     void DetailsText(std::vector<std::string>& lines) const;
     /// The ranges block of the details text.
     std::string RangesText() const;
