@@ -9,6 +9,7 @@ namespace vorlix::cli {
 class CliCommandRegistry;
 
 void RegisterGeneralCommands(CliCommandRegistry& registry);
+void RegisterGridCommands(CliCommandRegistry& registry);
 void RegisterMapInfoCommands(CliCommandRegistry& registry);
 
 }  // namespace vorlix::cli
