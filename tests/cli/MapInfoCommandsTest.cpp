@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "CliRun.h"
 #include "TestSupport.h"
 #include "cli/CliCommand.h"
 #include "core/mapinfo/GoldenFile.h"
@@ -13,18 +14,8 @@
 namespace vorlix::cli {
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCommand(std::vector<std::string> args)
-{
-    std::ostringstream out, err;
-    const int code = RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using CliRun = test::CliOutcome;
+const auto RunCommand = test::RunCliCommand;
 
 TEST(MapInfoCommands, LatLong)
 {

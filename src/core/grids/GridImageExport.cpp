@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <random>
 
 #include "core/mapinfo/MapInfoTextHeaders.h"
 #include "core/util/AtomicFileWriter.h"
+#include "core/util/FileSystem.h"
 #include "core/util/NumberText.h"
 
 namespace vorlix {
@@ -68,9 +68,7 @@ Status WriteRgbaImage(const RgbaImage& image, const std::filesystem::path& path)
             return Status::Error("Unable to save image!");
     }
     // Written under a temporary name beside the target, then renamed into place.
-    static thread_local std::mt19937_64 random{std::random_device{}()};
-    const std::filesystem::path temporary =
-        path.parent_path() / ("." + path.filename().string() + ".tmp-" + std::to_string(random() % 1000000007));
+    const std::filesystem::path temporary = TemporarySiblingPath(path);
     CPLSetThreadLocalConfigOption("GDAL_PAM_ENABLED", "NO");
     std::unique_ptr<GDALDataset> written(
         driver->CreateCopy(temporary.string().c_str(), source.get(), FALSE, nullptr, nullptr, nullptr));

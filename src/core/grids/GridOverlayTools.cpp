@@ -16,19 +16,6 @@
 namespace vorlix {
 namespace {
 
-POLYGON PolygonOf(const MapInfoFeature& feature)
-{
-    POLYGON polygon;
-    polygon.attributes = feature.values;
-    for (const std::vector<Vertex>& part : feature.parts) {
-        for (const Vertex& v : part) polygon.addVertex(v);
-        // Each ring of a region returns to the feature's first vertex, so the crossing test walks every ring.
-        if (feature.kind == MapInfoFeature::kRegion && !polygon.isClosed() && !polygon.vertices.empty())
-            polygon.addVertex(polygon.vertices.front());
-    }
-    return polygon;
-}
-
 bool InsideAny(const GridOverlay& overlay, double x, double y)
 {
     return std::any_of(overlay.polygons.begin(), overlay.polygons.end(),
@@ -60,8 +47,7 @@ Result<GridOverlay> ReadGridOverlay(const std::filesystem::path& path)
     if (!layer) return layer.status();
     GridOverlay overlay;
     overlay.path = path;
-    for (const MapInfoFeature& feature : layer->features()) {
-        POLYGON polygon = PolygonOf(feature);
+    for (POLYGON& polygon : layer->ToPolygons()) {
         for (const Vertex& v : polygon.vertices) {
             overlay.maxX = std::max(overlay.maxX, v.x);
             overlay.maxY = std::max(overlay.maxY, v.y);

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Vorlix developers
 #include "core/mapinfo/MapInfoTableWriter.h"
 
+#include "core/util/FileSystem.h"
+
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
@@ -51,15 +53,6 @@ std::string NormaliseName(std::string_view name, std::size_t index)
     if (cleaned.front() >= '0' && cleaned.front() <= '9') cleaned.insert(0, 1, '_');
     if (cleaned.size() > kMaxFieldNameBytes) cleaned.resize(kMaxFieldNameBytes);
     return cleaned;
-}
-
-std::string RandomSuffix()
-{
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
-    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string suffix;
-    for (int i = 0; i < 8; ++i) suffix += kAlphabet[generator() % (sizeof(kAlphabet) - 1)];
-    return suffix;
 }
 
 std::string ShortestNumber(double value)
@@ -198,7 +191,7 @@ Result<std::unique_ptr<MapInfoTableWriter>> MapInfoTableWriter::Create(const std
     const std::filesystem::path parent = tabPath.has_parent_path() ? tabPath.parent_path() : ".";
     std::error_code ec;
     for (int attempt = 0; attempt < 16 && writer->folder_.empty(); ++attempt) {
-        const std::filesystem::path candidate = parent / ("." + tabPath.stem().string() + ".tmp-" + RandomSuffix());
+        const std::filesystem::path candidate = parent / ("." + tabPath.stem().string() + ".tmp-" + RandomFileSuffix());
         if (std::filesystem::create_directory(candidate, ec)) writer->folder_ = candidate;
         if (ec) break;
     }
