@@ -9,6 +9,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CommandGroups.h"
+#include "core/geo/CoordinateColumns.h"
 #include "core/grids/GridDataDB.h"
 #include "core/grids/GridImageExport.h"
 #include "core/grids/GridOverlayTools.h"
@@ -342,8 +343,8 @@ int GridStations(CliInvocation& call)
 int GridSample(CliInvocation& call)
 {
     const ParsedArguments a = ParseArguments(call.args, {}, {"--x", "--y", "--first-data", "--decimals"});
-    if (!a.error.empty() || a.positional.size() != 2 || a.options.count("--x") == 0 || a.options.count("--y") == 0) {
-        call.err << "usage: vorlix-cli grid-sample GRID TABLE --x COLUMN --y COLUMN [--first-data ROW] "
+    if (!a.error.empty() || a.positional.size() != 2) {
+        call.err << "usage: vorlix-cli grid-sample GRID TABLE [--x COLUMN --y COLUMN] [--first-data ROW] "
                     "[--decimals N]\n";
         return kUsageError;
     }
