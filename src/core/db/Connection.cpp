@@ -136,6 +136,7 @@ Result<std::unique_ptr<Connection>> Connection::Open(const std::filesystem::path
         connection->access_ = std::move(*access);
         connection->readOnly_ = true;
         connection->tableNames_ = connection->access_->TableNames();
+        connection->tableCount_ = connection->access_->File().UserTables().size();
         connection->procedureNames_ = connection->access_->ProcedureNames();
         return connection;
     }
@@ -177,6 +178,7 @@ Status Connection::LoadSqliteCatalog()
     }
     SortNoCase(tables);
     SortNoCase(views);
+    tableCount_ = tables.size();
     tableNames_ = std::move(tables);
     tableNames_.insert(tableNames_.end(), views.begin(), views.end());
     return Status::Ok();
@@ -253,6 +255,14 @@ Result<std::int64_t> Connection::Execute(std::string_view sql, const SqlParamete
     statement->reset();
     if (changesSchema && !access_) LoadSqliteCatalog();
     return changed;
+}
+
+bool Connection::IsView(std::string_view name) const
+{
+    for (std::size_t i = tableCount_; i < tableNames_.size(); ++i) {
+        if (Upper(tableNames_[i]) == Upper(name)) return true;
+    }
+    return false;
 }
 
 Result<std::vector<FieldInfo>> Connection::Fields(std::string_view table)

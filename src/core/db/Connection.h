@@ -52,6 +52,8 @@ public:
 
     /// Tables, then views (an Access file's saved select queries), each group in name order.
     const std::vector<std::string>& TableNames() const { return tableNames_; }
+    /// True when `name` is one of the views of `TableNames` (compared without regard to case).
+    bool IsView(std::string_view name) const;
     /// An Access file's other saved queries (action queries, parameter queries, ...); none for SQLite.
     const std::vector<std::string>& ProcedureNames() const { return procedureNames_; }
 
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<AccessProvider> access_;
     DatabasePtr db_;  // declared last: closed first, while the Access side it reads from still exists
     std::vector<std::string> tableNames_;
+    std::size_t tableCount_ = 0;  // tableNames_ holds the tables first, then the views
     std::vector<std::string> procedureNames_;
 };
 
