@@ -24,6 +24,7 @@ const CliCommandRegistry& AllCommands()
     static const CliCommandRegistry registry = [] {
         CliCommandRegistry r;
         RegisterGeneralCommands(r);
+        RegisterDbCommands(r);
         return r;
     }();
     return registry;

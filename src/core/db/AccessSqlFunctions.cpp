@@ -790,8 +790,11 @@ std::string FormatWithPattern(double x, const NumberPattern& p)
         while (static_cast<int>(digits.size()) < p.exponentDigits) digits.insert(digits.begin(), '0');
         exponentText += digits;
     }
+    // Format rounds half away from zero (3.25 with "0.0" is 3.3), unlike printf.
+    const double scale = std::pow(10.0, p.decimalDigits);
+    const double rounded = std::round(std::fabs(x) * scale) / scale;
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", p.decimalDigits, std::fabs(x));
+    std::snprintf(buffer, sizeof buffer, "%.*f", p.decimalDigits, std::isfinite(rounded) ? rounded : std::fabs(x));
     std::string fixed(buffer);
     const std::size_t point = fixed.find('.');
     std::string integer = fixed.substr(0, point);
