@@ -68,6 +68,22 @@ bool HasJoinOrSubquery(std::string_view sql)
     return selects > 1;
 }
 
+// The first word of a statement that changes data or schema (SQLite refuses some of these on virtual tables with
+// its own message before the read-only check could say why).
+bool StartsWithChange(std::string_view sql)
+{
+    auto tokens = TokenizeSql(sql);
+    if (!tokens) return false;
+    for (const SqlToken& token : *tokens) {
+        if (!IsSignificant(token)) continue;
+        static constexpr std::string_view kChanges[] = {"INSERT", "UPDATE", "DELETE",  "REPLACE", "CREATE", "DROP",
+                                                        "ALTER",  "VACUUM", "REINDEX", "ATTACH",  "DETACH"};
+        const std::string word = Upper(token.text);
+        return std::find(std::begin(kChanges), std::end(kChanges), word) != std::end(kChanges);
+    }
+    return false;
+}
+
 bool IsChangeStatement(std::string_view sql)
 {
     auto tokens = TokenizeSql(sql);
@@ -208,6 +224,7 @@ Result<StatementPtr> Connection::Prepare(std::string_view sql, const SqlParamete
     auto translated = AccessSqlTranslator::Translate(sql);
     if (!translated) return translated.status();
     sqlite3* db = db_.get();
+    if (access_ && StartsWithChange(*translated)) return Status::Error(ReadOnlyMessage());
 
     ReadTracker tracker{access_.get(), {}, false};
     if (access_) sqlite3_set_authorizer(db, TrackReads, &tracker);

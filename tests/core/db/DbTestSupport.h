@@ -23,7 +23,8 @@ inline void MakeSqliteDatabase(const std::filesystem::path& path, const std::str
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
     char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string script = "PRAGMA journal_mode=MEMORY; BEGIN;" + sql + ";COMMIT;";
+    const int rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error);
     const std::string message = error ? error : "";
     sqlite3_free(error);
     sqlite3_close(db);
