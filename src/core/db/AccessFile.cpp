@@ -8,11 +8,13 @@
 // clang-format on
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/db/AccessTableReader.h"
 #include "core/db/JetValues.h"
 #include "core/util/FileSystem.h"
 
@@ -58,13 +60,6 @@ bool HasPassword(std::array<unsigned char, kHeaderBytes>& header, int version)
         if ((header[0x42 + i] ^ maskByte) != 0) return true;
     }
     return false;
-}
-
-std::string PropertyOf(const MdbColumn* col, const char* key)
-{
-    if (!col->props || !col->props->hash) return {};
-    const auto* value = static_cast<const char*>(g_hash_table_lookup(col->props->hash, key));
-    return value ? std::string(value) : std::string();
 }
 
 FieldInfo FieldFor(int type, const MdbColumn* col, int jetVersion, bool calculated)
@@ -153,21 +148,30 @@ FieldInfo FieldFor(int type, const MdbColumn* col, int jetVersion, bool calculat
     return f;
 }
 
-AccessColumn Describe(const MdbColumn* col, int jetVersion)
+AccessColumn Describe(const MdbColumn* col, int jetVersion, const std::map<std::string, ColumnProperties>* properties)
 {
     AccessColumn c;
     c.mdbType = col->col_type;
     c.storedSize = col->col_size;
     c.scale = col->col_prec;
-    c.calculated = !PropertyOf(col, "Expression").empty();
     int type = col->col_type;
-    if (c.calculated) {
-        const std::string result = PropertyOf(col, "ResultType");
-        c.resultType = result.empty() ? col->col_type : std::atoi(result.c_str());
-        type = c.resultType;
+    if (properties) {
+        const auto found = properties->find(col->name);
+        if (found != properties->end() && !found->second.expression.empty()) {
+            c.calculated = true;
+            c.resultType = found->second.resultType ? found->second.resultType : col->col_type;
+            type = c.resultType;
+        }
     }
     c.field = FieldFor(type, col, jetVersion, c.calculated);
     return c;
+}
+
+std::string Upper(std::string_view text)
+{
+    std::string out;
+    for (char ch : text) out += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return out;
 }
 
 }  // namespace
@@ -213,22 +217,57 @@ Result<std::unique_ptr<AccessFile>> AccessFile::Open(const std::filesystem::path
     result->mdb_ = mdb;
     const std::string damaged = "The database \"" + name + "\" cannot be read: it is damaged or encrypted.";
     if (!mdb) return Status::Error(damaged);
-    if (!mdb_read_catalog(mdb, MDB_ANY)) return Status::Error(damaged);
-
-    for (unsigned i = 0; i < mdb->num_catalog; ++i) {
-        const auto* entry = static_cast<const MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-        const std::string objectName = entry->object_name;
-        if (entry->object_type == MDB_TABLE) {
-            const bool system = mdb_is_system_table(const_cast<MdbCatalogEntry*>(entry)) != 0;
-            result->allTables_.push_back({objectName, system});
-            if (!system) result->userTables_.push_back(objectName);
-        } else if (entry->object_type == MDB_QUERY && !objectName.empty() && objectName[0] != '~') {
-            result->queries_.push_back(
-                AccessQueryEntry{objectName, static_cast<std::uint32_t>(entry->table_pg & 0xFFFFFF)});
-        }
-    }
-    if (result->allTables_.empty()) return Status::Error(damaged);
+    if (!result->ReadCatalogue()) return Status::Error(damaged);
     return result;
+}
+
+// MSysObjects starts on page 2 of every Access file; each of its rows is one object: Id, Name, Type, Flags and
+// the property blob LvProp.
+Status AccessFile::ReadCatalogue()
+{
+    auto reader = AccessTableReader::OpenAt(*this, "MSysObjects", 2, {});
+    if (!reader) return reader.status();
+    const auto& columns = (*reader)->Columns();
+    auto index = [&](std::string_view wanted) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i].field.name == wanted) return i;
+        }
+        return columns.size();
+    };
+    const std::size_t id = index("Id"), objectName = index("Name"), type = index("Type"), flags = index("Flags"),
+                      properties = index("LvProp");
+    if (id == columns.size() || objectName == columns.size() || type == columns.size())
+        return Status::Error("no catalogue");
+    while ((*reader)->Next()) {
+        const AccessValue idValue = (*reader)->Value(id);
+        const AccessValue typeValue = (*reader)->Value(type);
+        const AccessValue flagsValue = (*reader)->Value(flags);
+        const AccessValue nameValue = (*reader)->Value(objectName);
+        if (nameValue.kind != AccessValue::Kind::Text || idValue.kind != AccessValue::Kind::Integer ||
+            typeValue.kind != AccessValue::Kind::Integer)
+            continue;
+        CatalogueEntry entry;
+        entry.name = std::string(nameValue.bytes);
+        entry.type = static_cast<int>(typeValue.integer & 0x7F);
+        entry.page = static_cast<std::uint32_t>(idValue.integer) & 0xFFFFFF;
+        entry.flags =
+            flagsValue.kind == AccessValue::Kind::Integer ? static_cast<std::uint32_t>(flagsValue.integer) : 0;
+        if (entry.name.empty()) continue;
+        const bool system = (entry.flags & 0x80000002u) != 0;
+        if (entry.type == MDB_TABLE) {
+            if (!system) userTables_.push_back(entry.name);
+            if (jetVersion_ != MDB_VER_JET3 && properties < columns.size()) {
+                const AccessValue blob = (*reader)->Value(properties);
+                if (blob.kind == AccessValue::Kind::Blob)
+                    properties_[Upper(entry.name)] = JetProperties::ParseColumns(blob.bytes);
+            }
+        } else if (entry.type == MDB_QUERY && entry.name[0] != '~') {
+            queries_.push_back(AccessQueryEntry{entry.name, entry.page});
+        }
+        catalogue_.push_back(std::move(entry));
+    }
+    if (catalogue_.empty()) return Status::Error("no catalogue");
+    return Status::Ok();
 }
 
 AccessFile::~AccessFile()
@@ -256,38 +295,44 @@ std::string AccessFile::FormatName() const
     }
 }
 
-bool AccessFile::HasTable(std::string_view name) const
+std::uint32_t AccessFile::TablePage(std::string_view name) const
 {
-    const std::string wanted(name);
-    for (const AccessTableEntry& table : allTables_) {
-        if (g_ascii_strcasecmp(table.name.c_str(), wanted.c_str()) == 0) return true;
+    const std::string wanted = Upper(name);
+    for (const CatalogueEntry& entry : catalogue_) {
+        if (entry.type == MDB_TABLE && entry.page != 0 && Upper(entry.name) == wanted) return entry.page;
     }
-    return false;
+    return 0;
 }
 
 Result<std::vector<AccessColumn>> AccessFile::Columns(std::string_view table) const
 {
     const std::string wanted(table);
     const std::string failure = "Cannot read the table \"" + wanted + "\" of \"" + path_.string() + "\"";
-    auto* mdb = static_cast<MdbHandle*>(mdb_);
-    // The column properties (calculated-column expressions) hang off the catalogue entries of this handle only;
-    // clones do not carry them, so the column descriptions are made here.
-    MdbCatalogEntry* entry = nullptr;
-    for (unsigned i = 0; i < mdb->num_catalog && !entry; ++i) {
-        auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-        if (e->object_type == MDB_TABLE && g_ascii_strcasecmp(e->object_name, wanted.c_str()) == 0) entry = e;
-    }
-    if (!entry) return Status::Error(failure + ": there is no such table.");
-    MdbTableDef* definition = mdb_read_table(entry);
+    const std::uint32_t page = TablePage(table);
+    if (page == 0) return Status::Error(failure + ": there is no such table.");
+    MdbCatalogEntry entry{};
+    entry.mdb = static_cast<MdbHandle*>(mdb_);
+    std::snprintf(entry.object_name, sizeof entry.object_name, "%s", wanted.c_str());
+    entry.object_type = MDB_TABLE;
+    entry.table_pg = page;
+    MdbTableDef* definition = mdb_read_table(&entry);
     if (!definition) return Status::Error(failure + ": its definition is damaged.");
     std::vector<AccessColumn> columns;
-    if (mdb_read_columns(definition)) {
-        for (unsigned i = 0; i < definition->num_cols; ++i)
-            columns.push_back(
-                Describe(static_cast<const MdbColumn*>(g_ptr_array_index(definition->columns, i)), jetVersion_));
-    }
+    if (mdb_read_columns(definition)) columns = DescribeColumns(definition, table);
     mdb_free_tabledef(definition);
     if (columns.empty()) return Status::Error(failure + ": its columns cannot be read.");
+    return columns;
+}
+
+std::vector<AccessColumn> AccessFile::DescribeColumns(const void* tableDefinition, std::string_view table) const
+{
+    const auto* definition = static_cast<const MdbTableDef*>(tableDefinition);
+    const auto found = properties_.find(Upper(table));
+    const auto* properties = found == properties_.end() ? nullptr : &found->second;
+    std::vector<AccessColumn> columns;
+    for (unsigned i = 0; i < definition->num_cols; ++i)
+        columns.push_back(Describe(static_cast<const MdbColumn*>(g_ptr_array_index(definition->columns, i)),
+                                   jetVersion_, properties));
     return columns;
 }
 

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/db/FieldDataType.h"
+#include "core/db/JetProperties.h"
 #include "core/util/Result.h"
 
 namespace vorlix::db {
@@ -24,12 +26,6 @@ struct AccessColumn {
     FieldInfo field;     ///< name, report type and size, SQLite declared type
 };
 
-/// A table, or one of the system tables the reader itself needs.
-struct AccessTableEntry {
-    std::string name;
-    bool system = false;
-};
-
 /// A saved query of the file and the catalogue id that MSysQueries rows refer to.
 struct AccessQueryEntry {
     std::string name;
@@ -39,6 +35,10 @@ struct AccessQueryEntry {
 /// An Access database file (Jet 3, Jet 4 or ACE) opened read-only through libmdb. Owns the libmdb handle; every
 /// reader of a table works on its own clone of it (`AccessTableReader`). Nothing here ever writes to the file:
 /// libmdb's write functions are never called and the file is opened read-only.
+///
+/// The catalogue (MSysObjects) is read here with the same bounded row reader as every table, and the column
+/// properties with `JetProperties`, rather than with libmdb's catalogue reader, which runs without end on some
+/// damaged property blocks.
 class AccessFile {
 public:
     /// libmdb has no name for the "Date/Time Extended" column type of Access 2019.
@@ -63,7 +63,9 @@ public:
     /// Saved queries in catalogue order (names starting with "~" are Access's own hidden ones and left out).
     const std::vector<AccessQueryEntry>& Queries() const { return queries_; }
     /// True when `name` is a table of the file (user or system), compared without regard to case.
-    bool HasTable(std::string_view name) const;
+    bool HasTable(std::string_view name) const { return TablePage(name) != 0; }
+    /// The first page of a table's definition; 0 when there is no such table.
+    std::uint32_t TablePage(std::string_view name) const;
 
     /// The columns of a table, in column order. Fails when the table does not exist or cannot be read.
     Result<std::vector<AccessColumn>> Columns(std::string_view table) const;
@@ -71,13 +73,24 @@ public:
 private:
     friend class AccessTableReader;
     AccessFile() = default;
+    Status ReadCatalogue();
+    /// The columns of a libmdb table definition (an MdbTableDef), with the properties of `table`.
+    std::vector<AccessColumn> DescribeColumns(const void* tableDefinition, std::string_view table) const;
+
+    struct CatalogueEntry {
+        std::string name;
+        int type = 0;            // libmdb's object types: 1 table, 5 query, 6 linked table, ...
+        std::uint32_t page = 0;  // the low 24 bits of the object's id: its definition page for a table
+        std::uint32_t flags = 0;
+    };
 
     std::filesystem::path path_;
     void* mdb_ = nullptr;  // the libmdb MdbHandle (libmdb's types cannot be declared ahead)
     int jetVersion_ = 0;
+    std::vector<CatalogueEntry> catalogue_;
     std::vector<std::string> userTables_;
-    std::vector<AccessTableEntry> allTables_;
     std::vector<AccessQueryEntry> queries_;
+    std::map<std::string, std::map<std::string, ColumnProperties>> properties_;  // by upper-case table name
 };
 
 }  // namespace vorlix::db

@@ -46,10 +46,9 @@ Result<std::unique_ptr<AccessProvider>> AccessProvider::Open(const std::filesyst
 
     std::vector<std::string> tables;
     for (const std::string& table : provider->file_->UserTables()) {
-        if (Status s = AccessTableModule::CreateTable(db, table); !s) {
-            return Status::Error("Cannot read the table \"" + table + "\" of \"" + path.string() +
-                                 "\": " + s.message());
-        }
+        // A table that cannot be read stays listed; using it gives the reason.
+        if (Status s = AccessTableModule::CreateTable(db, table); !s)
+            provider->damagedTables_[Upper(table)] = s.message();
         tables.push_back(table);
     }
     if (Status s = provider->LoadSavedQueries(db); !s) return s;
@@ -137,9 +136,10 @@ bool AccessProvider::IsTable(std::string_view name) const
                        [&](const std::string& table) { return Upper(table) == wanted; });
 }
 
-std::string AccessProvider::UnavailableViewMessage(std::string_view name) const
+std::string AccessProvider::UnavailableMessage(std::string_view name) const
 {
     const std::string wanted = Upper(name);
+    if (const auto damaged = damagedTables_.find(wanted); damaged != damagedTables_.end()) return damaged->second;
     for (const SavedQuery& query : savedQueries_) {
         if (Upper(query.name) == wanted && !query.problem.empty())
             return "The saved query \"" + query.name + "\" cannot run here: " + query.problem;

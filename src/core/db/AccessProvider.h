@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,8 +40,9 @@ public:
     const std::vector<SavedQuery>& SavedQueries() const { return savedQueries_; }
 
     bool IsTable(std::string_view name) const;
-    /// For a saved query listed as a view that cannot run here: the message saying why; "" otherwise.
-    std::string UnavailableViewMessage(std::string_view name) const;
+    /// For a listed table that cannot be read, or a saved query listed as a view that cannot run here: the
+    /// message saying why; "" otherwise.
+    std::string UnavailableMessage(std::string_view name) const;
 
     /// Copies the named Access tables that are not copied yet into temporary SQLite tables. Returns true when it
     /// copied any (statements prepared before then still read the virtual tables and must be prepared again).
@@ -54,7 +56,8 @@ private:
     std::vector<std::string> tableNames_;
     std::vector<std::string> procedureNames_;
     std::vector<SavedQuery> savedQueries_;
-    std::set<std::string> copied_;  // upper-case names
+    std::set<std::string> copied_;                      // upper-case names
+    std::map<std::string, std::string> damagedTables_;  // upper-case name: why it cannot be read
 };
 
 }  // namespace vorlix::db

@@ -8,6 +8,7 @@
 // clang-format on
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "core/db/JetValues.h"
@@ -31,10 +32,10 @@ std::uint32_t Le32(const unsigned char* p)
 
 struct AccessTableReader::State {
     MdbHandle* clone = nullptr;
+    MdbCatalogEntry entry{};  // the table as libmdb knows it, on the clone; the definition points at it
     MdbTableDef* table = nullptr;
     std::vector<MdbField> fields;
     bool pageLoaded = false;
-    bool started = false;
     unsigned rowInPage = 0;
     bool hasRow = false;
 
@@ -51,33 +52,40 @@ AccessTableReader::~AccessTableReader() = default;
 
 Result<std::unique_ptr<AccessTableReader>> AccessTableReader::Open(const AccessFile& file, std::string_view table)
 {
-    const std::string failure =
-        "Cannot read the table \"" + std::string(table) + "\" of \"" + file.Path().string() + "\"";
-    if (!file.HasTable(table)) return Status::Error(failure + ": there is no such table.");
+    const std::uint32_t page = file.TablePage(table);
+    if (page == 0) {
+        return Status::Error("Cannot read the table \"" + std::string(table) + "\" of \"" + file.Path().string() +
+                             "\": there is no such table.");
+    }
+    auto columns = file.Columns(table);
+    if (!columns) return columns.status();
+    return OpenAt(file, std::string(table), page, std::move(*columns));
+}
 
+Result<std::unique_ptr<AccessTableReader>> AccessTableReader::OpenAt(const AccessFile& file, const std::string& name,
+                                                                     std::uint32_t page,
+                                                                     std::vector<AccessColumn> columns)
+{
+    const std::string failure = "Cannot read the table \"" + name + "\" of \"" + file.Path().string() + "\"";
     auto state = std::make_unique<State>();
     state->clone = mdb_clone_handle(static_cast<MdbHandle*>(file.mdb_));
     if (!state->clone) return Status::Error(failure + ".");
-    MdbCatalogEntry* entry = nullptr;
-    for (unsigned i = 0; i < state->clone->num_catalog; ++i) {
-        auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(state->clone->catalog, i));
-        if (e->object_type == MDB_TABLE && g_ascii_strcasecmp(e->object_name, std::string(table).c_str()) == 0) {
-            entry = e;
-            break;
-        }
-    }
-    if (!entry) return Status::Error(failure + ": there is no such table.");
-    state->table = mdb_read_table(entry);
+    state->entry.mdb = state->clone;
+    std::snprintf(state->entry.object_name, sizeof state->entry.object_name, "%s", name.c_str());
+    state->entry.object_type = MDB_TABLE;
+    state->entry.table_pg = page;
+    state->table = mdb_read_table(&state->entry);
     if (!state->table) return Status::Error(failure + ": its definition is damaged.");
     if (!mdb_read_columns(state->table) || state->table->num_cols == 0)
         return Status::Error(failure + ": its columns cannot be read.");
+    // libmdb walks the table's pages through its usage map and does not check that there is one.
+    if (!state->table->usage_map || state->table->map_sz < 1)
+        return Status::Error(failure + ": its page map is damaged.");
+    if (columns.empty()) columns = file.DescribeColumns(state->table, name);
+    if (columns.size() != state->table->num_cols) return Status::Error(failure + ": its definition is damaged.");
     state->fields.resize(state->table->num_cols);
-
-    auto columns = file.Columns(table);
-    if (!columns) return columns.status();
-    if (columns->size() != state->table->num_cols) return Status::Error(failure + ": its definition is damaged.");
     auto reader = std::unique_ptr<AccessTableReader>(new AccessTableReader(std::move(state)));
-    reader->columns_ = std::move(*columns);
+    reader->columns_ = std::move(columns);
     reader->Rewind();
     return reader;
 }

@@ -213,7 +213,7 @@ std::string Connection::Explain(const std::string& message) const
     if (access_ && message.rfind(kNoSuchTable, 0) == 0) {
         std::string table = message.substr(kNoSuchTable.size());
         if (table.rfind("temp.", 0) == 0) table = table.substr(5);
-        const std::string why = access_->UnavailableViewMessage(table);
+        const std::string why = access_->UnavailableMessage(table);
         if (!why.empty()) return why;
     }
     return message;
@@ -289,6 +289,10 @@ Result<std::vector<FieldInfo>> Connection::Fields(std::string_view table)
     const auto listed = std::find_if(tableNames_.begin(), tableNames_.end(),
                                      [&](const std::string& name) { return Upper(name) == Upper(table); });
     if (listed == tableNames_.end()) return Status::Error(missing);
+    if (access_) {
+        const std::string why = access_->UnavailableMessage(table);
+        if (!why.empty()) return Status::Error(why);
+    }
     if (access_ && access_->IsTable(table)) {
         auto columns = access_->File().Columns(table);
         if (!columns) return columns.status();
@@ -297,7 +301,7 @@ Result<std::vector<FieldInfo>> Connection::Fields(std::string_view table)
         return fields;
     }
     if (access_) {
-        const std::string why = access_->UnavailableViewMessage(table);
+        const std::string why = access_->UnavailableMessage(table);
         if (!why.empty()) return Status::Error(why);
     }
     auto statement = PrepareSqlite(db_.get(), "PRAGMA table_info(" + QuoteIdentifier(table) + ")");

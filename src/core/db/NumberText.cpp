@@ -2,8 +2,8 @@
 // Copyright (C) 2026 The Vorlix developers
 #include "core/db/NumberText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace vorlix::db {
 
@@ -13,8 +13,13 @@ std::string FloatToText(double value)
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     if (value == 0) return "0";
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    std::string text(buffer);
+    if (std::fabs(value) < 1e15 && std::trunc(value) == value) {
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value)).ptr;
+        return std::string(buffer, end);
+    }
+    // The same digits as printf's "%.15g", without its locale and several times faster.
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    std::string text(buffer, end);
     const std::size_t e = text.find('e');
     if (e == std::string::npos) return text;
     std::string exponent;

@@ -343,3 +343,37 @@ TEST(AccessBadInput, DamagedPagesNeverCrash)
 
 }  // namespace
 }  // namespace vorlix::db
+
+namespace vorlix::db {
+namespace {
+
+// A table definition whose usage map cannot be found.
+TEST(AccessBadInput, ATableWithoutAPageMapIsRefused)
+{
+    VORLIX_SHARED_FILE_OR_SKIP(source, "access/jackcess/V1997/delColTestV1997.mdb");
+    vorlix::test::TemporaryFolder folder;
+    std::uint32_t page = 0;
+    {
+        auto file = AccessFile::Open(source);
+        ASSERT_TRUE(file.ok()) << file.message();
+        page = (*file)->TablePage("Table1");
+    }
+    ASSERT_NE(page, 0u);
+    std::string bytes = *ReadWholeFile(source);
+    // Jet 3 keeps the usage map's row pointer at offset 35 of the table definition page (2048-byte pages).
+    for (std::size_t i = 35; i < 39; ++i) bytes[page * 2048 + i] = '\xFF';
+    const std::filesystem::path damaged = folder / "nomap.mdb";
+    std::ofstream(damaged, std::ios::binary) << bytes;
+    // The file opens and lists the table; reading it says why it cannot.
+    auto connection = Connection::Open(damaged);
+    ASSERT_TRUE(connection.ok()) << connection.message();
+    EXPECT_EQ((*connection)->TableNames(), (std::vector<std::string>{"Table1"}));
+    auto result = QueryRunner::RunSelect(**connection, "SELECT * FROM Table1", {});
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.message(),
+              "Cannot read the table \"Table1\" of \"" + damaged.string() + "\": its definition is damaged.");
+    EXPECT_EQ((*connection)->Fields("Table1").message(), result.message());
+}
+
+}  // namespace
+}  // namespace vorlix::db

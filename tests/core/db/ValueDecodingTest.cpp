@@ -117,3 +117,55 @@ TEST(JetValues, DecodesNumericMoneyAndGuid)
 
 }  // namespace
 }  // namespace vorlix::db
+
+#include "core/db/JetProperties.h"
+
+namespace vorlix::db {
+namespace {
+
+std::string Le16(unsigned v)
+{
+    return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+}
+std::string Le32(unsigned v)
+{
+    return Le16(v & 0xFFFF) + Le16(v >> 16);
+}
+std::string Ucs2(const std::string& ascii)
+{
+    std::string out;
+    for (char c : ascii) out += std::string{c, '\0'};
+    return out;
+}
+
+// A property blob: the names chunk, then one block for column "Total" with Expression and ResultType.
+std::string PropertyBlob(unsigned entryLength)
+{
+    std::string names = Le16(20) + Ucs2("Expression") + Le16(20) + Ucs2("ResultType");
+    std::string namesChunk = Le32(6 + static_cast<unsigned>(names.size())) + Le16(0x80) + names;
+    const std::string expression = Ucs2("[a]+[b]");
+    std::string entries = Le16(entryLength) + std::string{'\0', '\x0A'} + Le16(0) +
+                          Le16(static_cast<unsigned>(expression.size())) + expression + Le16(9) +
+                          std::string{'\0', '\x02'} + Le16(1) + Le16(1) + std::string(1, '\x07');
+    std::string block = Le32(0) + Le16(10) + Ucs2("Total") + entries;
+    std::string blockChunk = Le32(6 + static_cast<unsigned>(block.size())) + Le16(0x01) + block;
+    return std::string("MR2\0", 4) + namesChunk + blockChunk;
+}
+
+TEST(JetProperties, ReadsCalculatedColumnsAndStopsAtDamage)
+{
+    const auto columns = JetProperties::ParseColumns(PropertyBlob(8 + 14));
+    ASSERT_EQ(columns.count("Total"), 1u);
+    EXPECT_EQ(columns.at("Total").expression, "[a]+[b]");
+    EXPECT_EQ(columns.at("Total").resultType, 7);
+    // An entry length of zero would never move on; it ends the block instead.
+    const auto damaged = JetProperties::ParseColumns(PropertyBlob(0));
+    ASSERT_EQ(damaged.count("Total"), 1u);
+    EXPECT_TRUE(damaged.at("Total").expression.empty());
+    EXPECT_TRUE(JetProperties::ParseColumns(std::string("KKD\0", 4) + Le32(0) + Le16(0)).empty());
+    EXPECT_TRUE(JetProperties::ParseColumns(std::string("MR2\0", 4) + Le32(0) + Le16(0x80)).empty());
+    EXPECT_TRUE(JetProperties::ParseColumns("MR").empty());
+}
+
+}  // namespace
+}  // namespace vorlix::db
