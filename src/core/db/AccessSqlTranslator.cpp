@@ -274,6 +274,14 @@ bool IsSign(const Node& n)
     return IsSymbol(n, "+") || IsSymbol(n, "-");
 }
 
+// Two primaries next to each other belong to one operand only as a qualified name (t.x) or a call (f(...)).
+bool Joins(const Node& left, const Node& right)
+{
+    return IsSymbol(left, ".") || IsSymbol(right, ".") ||
+           (IsGroup(right) && left.kind == Node::Kind::Token &&
+            (left.token == SqlTokenKind::Word || left.token == SqlTokenKind::QuotedName));
+}
+
 // First node of the left operand of the operator at `k` (precedence `p`); k when there is none.
 std::size_t LeftOperandStart(const Nodes& seq, std::size_t k, int p)
 {
@@ -283,7 +291,7 @@ std::size_t LeftOperandStart(const Nodes& seq, std::size_t k, int p)
         const Node& n = seq[j - 1];
         bool include = false;
         if (IsPrimary(n)) {
-            include = true;
+            include = start == k || !IsPrimary(seq[start]) || Joins(n, seq[start]);
         } else if (IsSign(n)) {
             const bool unary = j - 1 == 0 || !IsPrimary(seq[j - 2]);
             include = (unary ? kUnaryPrecedence : 5) > p;
@@ -311,7 +319,9 @@ std::size_t RightOperandEnd(const Nodes& seq, std::size_t k, int p)
             } else if (!IsSign(n)) {
                 break;
             }
-        } else if (!IsPrimary(n)) {
+        } else if (IsPrimary(n)) {
+            if (!Joins(seq[j - 1], n)) break;
+        } else {
             if (BinaryPrecedence(n) <= p) break;
             expectOperand = true;
         }
@@ -453,15 +463,67 @@ void RewriteTop(Nodes& seq)
     }
 }
 
-void RewriteLevel(Nodes& seq)
+bool EndsSelectList(const Node& n)
+{
+    return IsWord(n, "FROM") || IsWord(n, "INTO") || IsWord(n, "WHERE") || IsWord(n, "GROUP") || IsWord(n, "HAVING") ||
+           IsWord(n, "ORDER") || IsCompoundWord(n) || IsWord(n, "LIMIT") || IsSymbol(n, ";");
+}
+
+// A select-list item that is a column: name, table.name, * or table.*.
+bool IsColumnReference(const Nodes& seq, std::size_t begin, std::size_t end)
+{
+    for (std::size_t i = begin; i < end; ++i) {
+        const bool namePosition = (i - begin) % 2 == 0;
+        const Node& n = seq[i];
+        if (namePosition) {
+            const bool name = n.kind == Node::Kind::Token && ((n.token == SqlTokenKind::Word && !IsKeyword(n)) ||
+                                                              n.token == SqlTokenKind::QuotedName || IsSymbol(n, "*"));
+            if (!name) return false;
+        } else if (!IsSymbol(n, ".")) {
+            return false;
+        }
+    }
+    return (end - begin) % 2 == 1;
+}
+
+// Access names a select-list expression without an alias "Expr1000", "Expr1001", ...; SQLite would name it after
+// its (translated) text. Giving each one its Access name keeps result headers as Access shows them.
+void NameExpressions(Nodes& seq, int& counter)
+{
+    for (std::size_t s = 0; s < seq.size(); ++s) {
+        if (!IsWord(seq[s], "SELECT")) continue;
+        std::size_t i = s + 1;
+        if (i < seq.size() && (IsWord(seq[i], "ALL") || IsWord(seq[i], "DISTINCT"))) ++i;
+        if (i < seq.size() && IsWord(seq[i], "TOP")) i += (i + 2 < seq.size() && IsWord(seq[i + 2], "PERCENT")) ? 3 : 2;
+        std::size_t itemStart = i;
+        for (; i <= seq.size(); ++i) {
+            const bool atEnd = i == seq.size() || EndsSelectList(seq[i]);
+            if (!atEnd && !IsSymbol(seq[i], ",")) continue;
+            const bool aliased = std::any_of(seq.begin() + static_cast<std::ptrdiff_t>(itemStart),
+                                             seq.begin() + static_cast<std::ptrdiff_t>(i),
+                                             [](const Node& n) { return IsWord(n, "AS"); });
+            if (i > itemStart && !aliased && !IsColumnReference(seq, itemStart, i)) {
+                seq.insert(seq.begin() + static_cast<std::ptrdiff_t>(i),
+                           Raw("AS \"Expr" + std::to_string(counter++) + "\"", " "));
+                ++i;
+            }
+            itemStart = i + 1;
+            if (atEnd) break;
+        }
+        s = i;
+    }
+}
+
+void RewriteLevel(Nodes& seq, int& expressionCounter)
 {
     for (Node& n : seq) {
-        if (n.kind == Node::Kind::Group) RewriteLevel(n.children);
+        if (n.kind == Node::Kind::Group) RewriteLevel(n.children, expressionCounter);
     }
     RewriteOperator(seq, IsPowerOp, 10, "access_pow", "^");
     RewriteOperator(seq, IsIntDivOp, 7, "access_intdiv", "\\");
     RewriteOperator(seq, IsModOp, 6, "access_mod", "Mod");
     RewriteOperator(seq, IsConcatOp, 4, "access_concat", "&");
+    NameExpressions(seq, expressionCounter);
     RewriteTop(seq);
 }
 
@@ -739,7 +801,8 @@ Result<std::string> AccessSqlTranslator::Translate(std::string_view sql)
             root.pop_back();
         }
         RewriteTokens(root, true);
-        RewriteLevel(root);
+        int expressionCounter = 1000;
+        RewriteLevel(root, expressionCounter);
         RewriteStatement(root);
         std::string out;
         AppendNodes(out, root, 0, root.size(), true);

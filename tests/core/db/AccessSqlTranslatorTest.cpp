@@ -32,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Names, Translation,
 INSTANTIATE_TEST_SUITE_P(
     Literals, Translation,
     ::testing::Values(TranslationCase{R"(SELECT * FROM t WHERE a = "it's")", "SELECT * FROM t WHERE a = 'it''s'"},
-                      TranslationCase{R"(SELECT "say ""hi""")", R"(SELECT 'say "hi"')"},
-                      TranslationCase{"SELECT 'kept' FROM t", "SELECT 'kept' FROM t"},
+                      TranslationCase{R"(SELECT "say ""hi""")", R"(SELECT 'say "hi"' AS "Expr1000")"},
+                      TranslationCase{"SELECT 'kept' AS k FROM t", "SELECT 'kept' AS k FROM t"},
                       TranslationCase{"SELECT * FROM t WHERE d = #1/15/2020#",
                                       "SELECT * FROM t WHERE d = '2020-01-15'"},
                       TranslationCase{"SELECT * FROM t WHERE d < #2020-01-15 13:05#",
@@ -59,31 +59,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Operators, Translation,
-    ::testing::Values(TranslationCase{"SELECT [First] & ' ' & [Last] AS Full FROM t",
-                                      R"(SELECT access_concat(access_concat("First", ' '), "Last") AS Full FROM t)"},
-                      TranslationCase{"SELECT a & b + 1 FROM t", "SELECT access_concat(a, b + 1) FROM t"},
-                      TranslationCase{"SELECT * FROM t WHERE a & 'x' = 'yx'",
-                                      "SELECT * FROM t WHERE access_concat(a, 'x') = 'yx'"},
-                      TranslationCase{"SELECT Left(a, 2) & Mid(b, 3) FROM t",
-                                      "SELECT access_concat(access_left(a, 2), access_mid(b, 3)) FROM t"},
-                      TranslationCase{"SELECT 2 ^ 3 ^ 2, -2 ^ 2 FROM t",
-                                      "SELECT access_pow(access_pow(2, 3), 2), -access_pow(2, 2) FROM t"},
-                      TranslationCase{"SELECT a * b \\ c FROM t", "SELECT access_intdiv(a * b, c) FROM t"},
-                      TranslationCase{"SELECT a - b \\ c FROM t", "SELECT a - access_intdiv(b, c) FROM t"},
-                      TranslationCase{"SELECT a Mod 3 + 1 FROM t", "SELECT access_mod(a, 3) + 1 FROM t"},
-                      TranslationCase{"SELECT (a & b) FROM t", "SELECT (access_concat(a, b)) FROM t"}));
+    ::testing::Values(
+        TranslationCase{"SELECT [First] & ' ' & [Last] AS Full FROM t",
+                        R"(SELECT access_concat(access_concat("First", ' '), "Last") AS Full FROM t)"},
+        TranslationCase{"SELECT a & b + 1 AS x FROM t", "SELECT access_concat(a, b + 1) AS x FROM t"},
+        TranslationCase{"SELECT * FROM t WHERE a & 'x' = 'yx'", "SELECT * FROM t WHERE access_concat(a, 'x') = 'yx'"},
+        TranslationCase{"SELECT Left(a, 2) & Mid(b, 3) AS x FROM t",
+                        "SELECT access_concat(access_left(a, 2), access_mid(b, 3)) AS x FROM t"},
+        TranslationCase{
+            "SELECT 2 ^ 3 ^ 2, -2 ^ 2 FROM t",
+            R"(SELECT access_pow(access_pow(2, 3), 2) AS "Expr1000", -access_pow(2, 2) AS "Expr1001" FROM t)"},
+        TranslationCase{"SELECT a * b \\ c AS x FROM t", "SELECT access_intdiv(a * b, c) AS x FROM t"},
+        TranslationCase{"SELECT a - b \\ c AS x FROM t", "SELECT a - access_intdiv(b, c) AS x FROM t"},
+        TranslationCase{"SELECT a Mod 3 + 1 AS x FROM t", "SELECT access_mod(a, 3) + 1 AS x FROM t"},
+        TranslationCase{"SELECT (a & b) AS x FROM t", "SELECT (access_concat(a, b)) AS x FROM t"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, Translation,
     ::testing::Values(
-        TranslationCase{"SELECT IIf(Nz(a, 0) > 1, UCase(b), LCase$(c)) FROM t",
-                        "SELECT access_iif(access_nz(a, 0) > 1, access_ucase(b), access_lcase(c)) FROM t"},
+        TranslationCase{"SELECT IIf(Nz(a, 0) > 1, UCase(b), LCase$(c)) AS x FROM t",
+                        "SELECT access_iif(access_nz(a, 0) > 1, access_ucase(b), access_lcase(c)) AS x FROM t"},
         TranslationCase{"SELECT Count(*) AS COUNT_EXPR  FROM [T]", R"(SELECT Count(*) AS COUNT_EXPR  FROM "T")"},
-        TranslationCase{"SELECT Year(d), Format(x, '0.00'), Now() FROM t",
-                        "SELECT access_year(d), access_format(x, '0.00'), access_now() FROM t"},
+        TranslationCase{"SELECT Year(d) AS y, Format(x, '0.00') AS f, Now() AS n FROM t",
+                        "SELECT access_year(d) AS y, access_format(x, '0.00') AS f, access_now() AS n FROM t"},
         TranslationCase{"SELECT [Left], Date FROM t", R"(SELECT "Left", Date FROM t)"},
         TranslationCase{"SELECT * FROM t WHERE n LIKE 'A*'", "SELECT * FROM t WHERE n LIKE 'A*'"},
         TranslationCase{"SELECT * FROM t WHERE id = :f_ID", "SELECT * FROM t WHERE id = :f_ID"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ExpressionNames, Translation,
+    ::testing::Values(
+        TranslationCase{
+            "SELECT [T].[a], b, *, t.*, a + 1, Count(*), Max(b) AS m FROM t",
+            R"(SELECT "T"."a", b, *, t.*, a + 1 AS "Expr1000", Count(*) AS "Expr1001", Max(b) AS m FROM t)"},
+        TranslationCase{"SELECT DISTINCT TOP 3 a & b FROM t",
+                        R"(SELECT DISTINCT access_concat(a, b) AS "Expr1000" FROM t LIMIT 3)"},
+        TranslationCase{"SELECT x FROM t WHERE y IN (SELECT Max(z) FROM u)",
+                        R"(SELECT x FROM t WHERE y IN (SELECT Max(z) AS "Expr1000" FROM u))"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Statements, Translation,
