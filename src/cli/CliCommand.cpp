@@ -27,6 +27,7 @@ const CliCommandRegistry& AllCommands()
     static const CliCommandRegistry registry = [] {
         CliCommandRegistry r;
         RegisterGeneralCommands(r);
+        RegisterTableCommands(r);
         return r;
     }();
     return registry;

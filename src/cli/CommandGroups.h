@@ -9,5 +9,6 @@ namespace vorlix::cli {
 class CliCommandRegistry;
 
 void RegisterGeneralCommands(CliCommandRegistry& registry);
+void RegisterTableCommands(CliCommandRegistry& registry);
 
 }  // namespace vorlix::cli
