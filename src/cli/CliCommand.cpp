@@ -9,7 +9,10 @@
 
 namespace vorlix::cli {
 
-void CliCommandRegistry::Add(CliCommand command) { commands_.push_back(std::move(command)); }
+void CliCommandRegistry::Add(CliCommand command)
+{
+    commands_.push_back(std::move(command));
+}
 
 const CliCommand* CliCommandRegistry::Find(const std::string& name) const
 {
@@ -24,6 +27,7 @@ const CliCommandRegistry& AllCommands()
     static const CliCommandRegistry registry = [] {
         CliCommandRegistry r;
         RegisterGeneralCommands(r);
+        RegisterTableCommands(r);
         RegisterDbCommands(r);
         return r;
     }();

@@ -9,6 +9,7 @@ namespace vorlix::cli {
 class CliCommandRegistry;
 
 void RegisterGeneralCommands(CliCommandRegistry& registry);
+void RegisterTableCommands(CliCommandRegistry& registry);
 void RegisterDbCommands(CliCommandRegistry& registry);
 
 }  // namespace vorlix::cli

@@ -23,9 +23,18 @@ QString& OverrideFolder()
 
 }  // namespace
 
-void SettingsLocation::UseFolder(const QString& folder) { OverrideFolder() = folder; }
-void SettingsLocation::UseUserStore() { OverrideFolder().clear(); }
-QString SettingsLocation::Folder() { return OverrideFolder(); }
+void SettingsLocation::UseFolder(const QString& folder)
+{
+    OverrideFolder() = folder;
+}
+void SettingsLocation::UseUserStore()
+{
+    OverrideFolder().clear();
+}
+QString SettingsLocation::Folder()
+{
+    return OverrideFolder();
+}
 
 std::unique_ptr<QSettings> SettingsLocation::Open(const QString& section)
 {
@@ -39,7 +48,10 @@ std::unique_ptr<QSettings> SettingsLocation::Open(const QString& section)
     return std::make_unique<QSettings>(kOrganisation, section);
 }
 
-bool ReadsAsTrue(const QString& text) { return text.isEmpty() || text.compare("true", Qt::CaseInsensitive) == 0; }
+bool ReadsAsTrue(const QString& text)
+{
+    return text.isEmpty() || text.compare("true", Qt::CaseInsensitive) == 0;
+}
 
 void WriteSetting(const QString& name, const QString& text, const QString& section)
 {
@@ -74,7 +86,10 @@ void WriteBoolSetting(const QString& name, bool value, const QString& section)
     WriteSetting(name, value ? QStringLiteral("True") : QStringLiteral("False"), section);
 }
 
-bool ReadBoolSetting(const QString& name, const QString& section) { return ReadsAsTrue(ReadSetting(name, section)); }
+bool ReadBoolSetting(const QString& name, const QString& section)
+{
+    return ReadsAsTrue(ReadSetting(name, section));
+}
 
 void WriteIntSetting(const QString& name, int value, const QString& section)
 {

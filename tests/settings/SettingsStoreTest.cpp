@@ -36,8 +36,8 @@ TEST_F(SettingsTest, BooleansReadTrueWhenMissingEmptyOrTrueInAnyCase)
     const struct {
         const char* stored;
         bool expected;
-    } cases[] = {{"TRUE", true}, {"true", true}, {"True", true}, {"", true}, {"yes", false}, {"False", false},
-                 {"1", false}, {" true", false}};
+    } cases[] = {{"TRUE", true}, {"true", true},   {"True", true}, {"", true},
+                 {"yes", false}, {"False", false}, {"1", false},   {" true", false}};
     for (const auto& c : cases) {
         WriteSetting("Startup.Autoplot", c.stored, kTesselSection);
         EXPECT_EQ(ReadBoolSetting("Startup.Autoplot", kTesselSection), c.expected) << c.stored;

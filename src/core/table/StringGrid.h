@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/table/RowStore.h"
+
 namespace vorlix {
 
 /// A rectangle of grid cells, inclusive on all sides (left..right columns, top..bottom rows).
@@ -22,16 +24,14 @@ struct GridRect {
     bool Contains(int col, int row) const { return col >= left && col <= right && row >= top && row <= bottom; }
 };
 
-/// Bytes attached to one cell, such as the content of a database blob shown as "<BLOB>".
-using CellBytes = std::shared_ptr<const std::string>;
-
 /// The data side of a spreadsheet grid: ColCount x RowCount cells of 8-bit text (as the files hold it), fixed
 /// header rows and columns, a selection, and optional bytes attached to any cell. Every window command works on
 /// one of these; the ui shows it through a model.
 ///
 /// Copies are cheap: they share all cells until one side writes, and then only the rows written are copied.
-/// Cells are stored row by row in one buffer per row (no allocation per cell). Every accessor tolerates any
-/// index: reads outside the grid give "" and writes outside it are ignored.
+/// Cells are stored row by row (a RowStore): rows filled from a loaded table share the table's packed text, and a
+/// row written here keeps its cells in one buffer (no allocation per cell). Every accessor tolerates any index:
+/// reads outside the grid give "" and writes outside it are ignored.
 class StringGrid {
 public:
     StringGrid();
@@ -84,23 +84,24 @@ public:
     void SetObject(int col, int row, CellBytes bytes);
     bool HasObjects() const;
 
+    /// The rows behind the grid (rows may hold fewer cells than ColCount; the missing ones read "").
+    const RowStore& Rows() const { return *store_; }
+    /// Replaces every row at once by `rows` (shared, not copied) and sets the size; rows longer than `colCount`
+    /// are cut. This is how a loaded table fills a grid of millions of cells without copying them.
+    void AssignRows(const RowStore& rows, int colCount);
+
     GridRect Selection() const { return selection_; }
     void SetSelection(const GridRect& selection) { selection_ = selection; }
 
 private:
-    class Row;
-    using RowPtr = std::shared_ptr<const Row>;
-    struct Store;
-
-    Store& MutableStore();
-    Row& MutableRow(int row);
+    RowStore& MutableStore();
 
     int colCount_ = 0;
     int rowCount_ = 0;
     int fixedRows_ = 0;
     int fixedCols_ = 0;
     GridRect selection_;
-    std::shared_ptr<const Store> store_;
+    std::shared_ptr<const RowStore> store_;
 };
 
 }  // namespace vorlix

@@ -27,7 +27,10 @@ std::string RandomSuffix()
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {}
 
-AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+AtomicFileWriter::~AtomicFileWriter()
+{
+    Discard();
+}
 
 Status AtomicFileWriter::Failure(const std::string& reason) const
 {

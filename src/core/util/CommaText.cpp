@@ -4,7 +4,10 @@
 
 namespace vorlix {
 namespace {
-bool IsBlank(char c) { return c != '\0' && static_cast<unsigned char>(c) <= 32; }
+bool IsBlank(char c)
+{
+    return c != '\0' && static_cast<unsigned char>(c) <= 32;
+}
 }  // namespace
 
 bool NeedsCommaTextQuotes(std::string_view item)

@@ -9,8 +9,14 @@
 namespace vorlix {
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Checks the shape of a decimal number (after trimming) and reports where its parts are, so that the conversion
 // itself can be left to std::from_chars, which accepts more shapes than we do.
@@ -104,8 +110,14 @@ std::optional<Int> ParseInteger(std::string_view text)
 
 }  // namespace
 
-std::optional<std::int32_t> ParseDecimalInteger(std::string_view text) { return ParseInteger<std::int32_t>(text); }
+std::optional<std::int32_t> ParseDecimalInteger(std::string_view text)
+{
+    return ParseInteger<std::int32_t>(text);
+}
 
-std::optional<std::int64_t> ParseDecimalInteger64(std::string_view text) { return ParseInteger<std::int64_t>(text); }
+std::optional<std::int64_t> ParseDecimalInteger64(std::string_view text)
+{
+    return ParseInteger<std::int64_t>(text);
+}
 
 }  // namespace vorlix

@@ -24,6 +24,9 @@ std::string VersionText(std::string_view prefix, int parts, const VersionParts& 
     return text;
 }
 
-std::string ApplicationTitle() { return "Database Viewer: " + VersionText(); }
+std::string ApplicationTitle()
+{
+    return "Database Viewer: " + VersionText();
+}
 
 }  // namespace vorlix

@@ -53,8 +53,7 @@ TEST(AtomicFileWriter, ReportsFailuresNamingTheFile)
     const fs::path missingFolderTarget = folder / "no such folder" / "x.txt";
     const Status missing = WriteFileAtomically(missingFolderTarget, "x");
     EXPECT_FALSE(missing);
-    EXPECT_NE(missing.message().find("Cannot create file \"" + missingFolderTarget.string() + "\""),
-              std::string::npos)
+    EXPECT_NE(missing.message().find("Cannot create file \"" + missingFolderTarget.string() + "\""), std::string::npos)
         << missing.message();
 
     const Status onFolder = WriteFileAtomically(folder.path(), "x");

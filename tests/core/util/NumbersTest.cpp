@@ -27,12 +27,12 @@ TEST_P(DecimalNumberTest, ReadsOnlyDecimalNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DecimalNumberTest,
-                         ::testing::Values(NumberCase{"12", 12.0}, NumberCase{"-12.5", -12.5},
-                                           NumberCase{"+3", 3.0}, NumberCase{"  7.25  ", 7.25},
-                                           NumberCase{"\t1\r", 1.0}, NumberCase{"1.", 1.0}, NumberCase{".5", 0.5},
-                                           NumberCase{"1.5e3", 1500.0}, NumberCase{"1.5E-3", 0.0015},
-                                           NumberCase{"-1E+32", -1e32}, NumberCase{"-99999.99", -99999.99},
-                                           NumberCase{"1e-400", 0.0},  // too small: zero
+                         ::testing::Values(NumberCase{"12", 12.0}, NumberCase{"-12.5", -12.5}, NumberCase{"+3", 3.0},
+                                           NumberCase{"  7.25  ", 7.25}, NumberCase{"\t1\r", 1.0},
+                                           NumberCase{"1.", 1.0}, NumberCase{".5", 0.5}, NumberCase{"1.5e3", 1500.0},
+                                           NumberCase{"1.5E-3", 0.0015}, NumberCase{"-1E+32", -1e32},
+                                           NumberCase{"-99999.99", -99999.99},
+                                           NumberCase{"1e-400", 0.0},          // too small: zero
                                            NumberCase{"1e400", std::nullopt},  // too large: not a number
                                            NumberCase{"", std::nullopt}, NumberCase{"   ", std::nullopt},
                                            NumberCase{".", std::nullopt}, NumberCase{"-", std::nullopt},

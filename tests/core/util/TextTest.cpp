@@ -12,10 +12,10 @@ namespace {
 TEST(TextEncoding, KeepsValidUtf8AndReadsTheRestAsWindows1252)
 {
     EXPECT_EQ(EightBitToUtf8("plain"), "plain");
-    EXPECT_EQ(EightBitToUtf8("Ums\xC3\xA4tze"), "Ums\xC3\xA4tze");        // valid UTF-8 stays
-    EXPECT_EQ(EightBitToUtf8("Ums\xE4tze"), "Ums\xC3\xA4tze");            // a lone 0xE4 is "ä" in 1252
-    EXPECT_EQ(EightBitToUtf8("\x80 \x96"), "\xE2\x82\xAC \xE2\x80\x93");  // euro sign, en dash
-    EXPECT_EQ(EightBitToUtf8("\xC0\xAF"), "\xC3\x80\xC2\xAF");            // overlong form is not UTF-8
+    EXPECT_EQ(EightBitToUtf8("Ums\xC3\xA4tze"), "Ums\xC3\xA4tze");              // valid UTF-8 stays
+    EXPECT_EQ(EightBitToUtf8("Ums\xE4tze"), "Ums\xC3\xA4tze");                  // a lone 0xE4 is "ä" in 1252
+    EXPECT_EQ(EightBitToUtf8("\x80 \x96"), "\xE2\x82\xAC \xE2\x80\x93");        // euro sign, en dash
+    EXPECT_EQ(EightBitToUtf8("\xC0\xAF"), "\xC3\x80\xC2\xAF");                  // overlong form is not UTF-8
     EXPECT_EQ(EightBitToUtf8("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xE2\x82\xAC");  // surrogate is not UTF-8
 }
 

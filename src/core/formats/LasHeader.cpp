@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vorlix developers
+#include "core/formats/LasHeader.h"
+
+#include "core/table/CellNumber.h"
+#include "core/table/TextMatch.h"
+#include "core/util/CommaText.h"
+#include "core/util/Numbers.h"
+
+namespace vorlix {
+namespace {
+
+bool StartsWithUpper(std::string_view line, std::string_view prefix)
+{
+    return StartsWithIgnoringCase(line, prefix);
+}
+
+}  // namespace
+
+std::string LasHeader::ValueField(std::string_view line)
+{
+    const std::size_t dot = line.find('.');
+    const std::size_t colon = line.find(':');
+    if (dot == std::string_view::npos || colon == std::string_view::npos || colon <= dot) return {};
+    return std::string(TrimBlanks(line.substr(dot + 1, colon - dot - 1)));
+}
+
+std::string LasHeader::JoinedLine(const std::vector<std::string>& items)
+{
+    std::string line;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) line += ',';
+        AppendCommaTextItem(line, items[i]);
+    }
+    return line;
+}
+
+LasHeader LasHeader::Read(const LineList& lines)
+{
+    LasHeader header;
+    const auto noteNull = [&](std::string_view line) {
+        if (!ContainsIgnoringCase(line, "NULL")) return;
+        if (const auto value = ParseCellNumber(ValueField(line))) header.nullValue = static_cast<float>(*value);
+    };
+    const auto noteWrap = [&](std::string_view line) {
+        const std::string_view trimmed = TrimBlanks(line);
+        if (StartsWithIgnoringCase(trimmed, "WRAP") && trimmed.size() > 4 && (trimmed[4] == '.' || trimmed[4] == ' '))
+            header.wrapped = EqualsIgnoringCase(ValueField(trimmed), "YES");
+    };
+
+    std::size_t i = 0;
+    for (; i < lines.size(); ++i) {
+        noteNull(lines[i]);
+        noteWrap(lines[i]);
+        if (StartsWithUpper(lines[i], "~CURVE")) break;
+    }
+    if (i == lines.size()) return header;
+    header.curveLine = i;
+
+    for (++i; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        noteNull(line);
+        if (StartsWithUpper(line, "~")) break;
+        if (StartsWithUpper(line, "#") || TrimBlanks(line).empty()) continue;
+        const std::size_t dot = line.find('.');
+        const std::size_t colon = line.find(':');
+        const std::size_t nameEnd = dot != std::string_view::npos ? dot : colon;
+        header.names.emplace_back(TrimBlanks(line.substr(0, nameEnd)));
+        header.units.push_back(ValueField(line));
+    }
+    for (; i < lines.size(); ++i) {
+        noteNull(lines[i]);
+        if (StartsWithUpper(lines[i], "~A")) {
+            header.dataLine = i;
+            break;
+        }
+    }
+    return header;
+}
+
+}  // namespace vorlix

@@ -1,0 +1,439 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vorlix developers
+#include "core/table/StatsCalculator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "core/table/CellNumber.h"
+#include "core/util/Numbers.h"
+
+namespace vorlix {
+
+const std::array<const char*, StatsCalculator::kStatCount> StatsCalculator::kStatNames = {
+    "sum",   "sd",    "cv",    "mean",  "median",    "min",    "max",  "range",   "outliers",
+    "count", "nulls", "total", "width", "precision", "floats", "ints", "strings", "type"};
+
+namespace {
+
+constexpr float kLimit = 1e30F;
+constexpr int kMaxRejectionPasses = 1000;
+
+bool InRange(float v)
+{
+    return v > -kLimit && v < kLimit;
+}
+
+// A text of sign and digits that is a 32-bit integer.
+bool FitsInt32(const CellNumberShape& shape)
+{
+    if (shape.parts) return shape.digits <= (shape.negative ? 2147483648ULL : 2147483647ULL);
+    return shape.value >= -2147483648.0 && shape.value <= 2147483647.0;
+}
+
+template <class... Args>
+std::string Format(const char* format, Args... args)
+{
+    char buffer[512];
+    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(n));
+    std::string big(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(big.data(), big.size(), format, args...);
+    big.resize(static_cast<std::size_t>(n));
+    return big;
+}
+
+// A printf format built by this class holds exactly one conversion: "%<digits>d", "%<digits>.<digits>f" or
+// " %-<digits>s". These print a value with it, the integer one in 64 bits so that sums of large integer columns
+// do not overflow.
+std::string PrintInteger(const std::string& format, double value)
+{
+    const double clamped = std::clamp(std::trunc(value), -9.2e18, 9.2e18);
+    std::string wide = format;
+    wide.insert(wide.size() - 1, "ll");
+    return Format(wide.c_str(), static_cast<long long>(clamped));
+}
+
+std::string PrintFloat(const std::string& format, double value)
+{
+    return Format(format.c_str(), value);
+}
+
+// Sorts floats ascending in linear time (three passes of 11 bits over keys that order like the floats).
+void SortFloats(std::vector<float>& values)
+{
+    const std::size_t n = values.size();
+    if (n < 4096) {
+        std::sort(values.begin(), values.end());
+        return;
+    }
+    std::vector<std::uint32_t> keys(n);
+    std::vector<std::uint32_t> scratch(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &values[i], sizeof bits);
+        keys[i] = (bits & 0x80000000U) ? ~bits : (bits | 0x80000000U);
+    }
+    for (int shift = 0; shift < 33; shift += 11) {
+        std::array<std::size_t, 2048> counts{};
+        for (const std::uint32_t key : keys) ++counts[(key >> shift) & 2047U];
+        std::size_t total = 0;
+        for (std::size_t& count : counts) {
+            const std::size_t c = count;
+            count = total;
+            total += c;
+        }
+        for (const std::uint32_t key : keys) scratch[counts[(key >> shift) & 2047U]++] = key;
+        keys.swap(scratch);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t key = keys[i];
+        const std::uint32_t bits = (key & 0x80000000U) ? (key & 0x7FFFFFFFU) : ~key;
+        std::memcpy(&values[i], &bits, sizeof bits);
+    }
+}
+
+}  // namespace
+
+StatsCalculator::StatsCalculator(float factor, int characters) : rejectFactor(factor), stringWidth(characters) {}
+
+double StatsCalculator::StringToNumber(std::string_view text, double fallback, bool convertStrings, int characters)
+{
+    if (const auto number = ParseCellNumber(text)) return *number;
+    if (!convertStrings) return fallback;
+    const std::size_t n = characters > 0 ? std::min(text.size(), static_cast<std::size_t>(characters)) : 0;
+    int total = 0;
+    for (const char c : text.substr(text.size() - n)) total += static_cast<signed char>(c);
+    return total;
+}
+
+int StatsCalculator::StringWidthFromSetting(std::string_view setting)
+{
+    return ParseDecimalInteger(setting).value_or(kDefaultStringWidth);
+}
+
+void StatsCalculator::AddText(std::string_view text, bool mayReadAhead)
+{
+    std::string_view t = text;
+    if (!t.empty() && (static_cast<unsigned char>(t.front()) <= 32 || static_cast<unsigned char>(t.back()) <= 32))
+        t = TrimBlanks(t);
+    // One read of the trimmed text gives the number and everything the classification asks about it.
+    const CellNumberShape shape = mayReadAhead ? ReadCellNumberReadingAhead(t) : ReadCellNumber(t);
+    const float v =
+        shape.isNumber ? shape.FloatValue() : static_cast<float>(StringToNumber(text, kNotANumber, true, stringWidth));
+    width = std::max(width, static_cast<std::int32_t>(t.size()));
+    const bool isMinus99999 = shape.isNumber && shape.Equals(-99999);
+    if (shape.isNumber && shape.point != std::string_view::npos && !isMinus99999) {
+        ++floats;
+        if (!shape.exponent) precision = std::max(precision, static_cast<std::int32_t>(t.size() - (shape.point + 1)));
+    } else if (shape.isNumber && shape.digitsOnly && !isMinus99999 && FitsInt32(shape)) {
+        ++ints;  // a decimal integer (32 bits) other than -99999
+        precision = std::max(precision, 0);
+    } else {
+        ++nulls;
+        ++strings;
+        if (t.empty()) return;
+    }
+    if (precision <= 1) precision = 1;
+    if (v != nullValue && v != kNotANumber && InRange(v)) {
+        values.push_back(v);
+        complete = false;
+    } else {
+        ++nulls;
+    }
+}
+
+bool StatsCalculator::AddValue(float value, bool checkNull)
+{
+    complete = false;
+    const bool accepted = (!checkNull || (value != nullValue && value != kNotANumber)) && InRange(value);
+    if (accepted) {
+        values.push_back(value);
+    } else {
+        ++nulls;
+    }
+    return accepted;
+}
+
+void StatsCalculator::Reset()
+{
+    values.clear();
+    complete = false;
+}
+
+void StatsCalculator::UpdateExtremes()
+{
+    min = 1e32F;
+    max = -1e32F;
+    for (const float v : values) {
+        if (v < min) min = v;
+        if (v > max) max = v;
+    }
+}
+
+void StatsCalculator::Compute()
+{
+    min = 1e32F;
+    max = -1e32F;
+    sum = 0;
+    sumSquares = 0;
+    for (const float v : values) {
+        if (v < min) min = v;
+        if (v > max) max = v;
+        sum += v;
+        sumSquares += static_cast<double>(v) * v;
+    }
+    const auto n = static_cast<double>(values.size());
+    double m = sum;
+    double s = 0;
+    if (values.size() >= 2) {
+        m = sum / n;
+        const double bracket = (sumSquares - sum * sum / n) / (n - 1);
+        // A bracket below zero is rounding on values that are (nearly) all equal: no spread.
+        if (std::fabs(min - max) > 0.0001F && bracket > 0) s = std::sqrt(bracket);
+    }
+    outliers = 0;
+    double previous = 0;
+    const double k = rejectFactor;
+    // Without rejection a pass keeps every value and gives back the same mean and spread: skip it.
+    const int passes = k == -1 ? 0 : kMaxRejectionPasses;
+    for (int pass = 0; s != 0 && m != previous && pass < passes; ++pass) {
+        previous = m;
+        const double lo = m - s * k;
+        const double hi = m + s * k;
+        double kept = 0;
+        double keptSum = 0;
+        double keptSquares = 0;
+        std::int32_t rejected = 0;
+        for (const float v : values) {
+            if (k != -1 && (v < lo || v > hi)) {
+                ++rejected;
+                continue;
+            }
+            kept += 1;
+            keptSum += v;
+            keptSquares += static_cast<double>(v) * v;
+        }
+        outliers = rejected;
+        if (kept > 0) m = keptSum / kept;
+        const double bracket = kept > 1 ? (keptSquares - keptSum * keptSum / kept) / (kept - 1) : 0;
+        s = bracket > 0 ? std::sqrt(bracket) : 0;
+    }
+    mean = static_cast<float>(m);
+    sd = static_cast<float>(s);
+    cv = mean > 0 ? sd / mean * 100 : 0;
+    TypeCode();
+    complete = true;
+}
+
+double StatsCalculator::Sum()
+{
+    if (!complete) Compute();
+    return sum;
+}
+
+double StatsCalculator::SumSquares()
+{
+    if (!complete) Compute();
+    return sumSquares;
+}
+
+float StatsCalculator::Sd()
+{
+    if (!complete) Compute();
+    return sd;
+}
+
+float StatsCalculator::Mean()
+{
+    if (!complete) Compute();
+    return mean;
+}
+
+float StatsCalculator::Cv()
+{
+    if (!complete) Compute();
+    return cv;
+}
+
+std::int32_t StatsCalculator::Outliers()
+{
+    if (!complete) Compute();
+    return outliers;
+}
+
+float StatsCalculator::Median()
+{
+    SortFloats(values);
+    const std::size_t n = values.size();
+    if (n == 0) {
+        median = 0;
+    } else if (n % 2 == 1) {
+        median = values[n / 2];
+    } else {
+        median = (values[n / 2 - 1] + values[n / 2]) / 2;
+    }
+    return median;
+}
+
+float StatsCalculator::Min()
+{
+    if (!complete) UpdateExtremes();
+    return min;
+}
+
+float StatsCalculator::Max()
+{
+    if (!complete) UpdateExtremes();
+    return max;
+}
+
+float StatsCalculator::Range()
+{
+    return Max() - Min();
+}
+
+std::string StatsCalculator::StatText(int index)
+{
+    if (index < 0 || index >= kStatCount) return "unknown!";
+    if (!complete) Compute();
+    const bool hasValues = !values.empty();
+    const auto valueText = [&](double value) {
+        switch (type) {
+            case 0:
+                return PrintInteger(PrintFormat(), value);
+            case 1:
+                return PrintFloat(PrintFormat(), value);
+            default:
+                return Format("%.3f", value);
+        }
+    };
+    switch (index) {
+        case kSum:
+            return valueText(sum);
+        case kMedian:
+            return valueText(Median());
+        case kMin:
+            return hasValues ? valueText(min) : "";
+        case kMax:
+            return hasValues ? valueText(max) : "";
+        case kRange:
+            return hasValues ? valueText(static_cast<double>(max) - min) : "";
+        case kSd:
+        case kCv:
+        case kMean: {
+            const double value = index == kSd ? sd : index == kCv ? cv : mean;
+            return type == 1 ? PrintFloat(PrintFormat(), value) : Format("%.3f", value);
+        }
+        case kOutliers:
+            return Format("%d", outliers);
+        case kCount:
+            return Format("%d", Count());
+        case kNulls:
+            return Format("%d", nulls);
+        case kTotal:
+            return Format("%d", nulls + Count());
+        case kWidth:
+            return Format("%d", width);
+        case kPrecision:
+            return Format("%d", precision);
+        case kFloats:
+            return Format("%d", floats);
+        case kInts:
+            return Format("%d", ints);
+        case kStrings:
+            return Format("%d", strings);
+        default:
+            return type == 0 ? "INTEGER" : type == 1 ? "FLOAT" : "STRING";
+    }
+}
+
+std::vector<std::string> StatsCalculator::StatsText(bool all)
+{
+    std::vector<std::string> lines;
+    const int last = all ? kStatCount - 1 : kNulls;
+    for (int i = 0; i <= last; ++i) {
+        const std::string value = StatText(i);
+        lines.push_back(Format("%-9s: %12s", kStatNames[static_cast<std::size_t>(i)], value.c_str()));
+    }
+    return lines;
+}
+
+std::string StatsCalculator::TypeCode()
+{
+    if (strings > 0) {
+        type = 2;
+        return "A" + std::to_string(width + 2);
+    }
+    if (floats > 0) {
+        type = 1;
+        return "F" + std::to_string(width + 1) + "." + std::to_string(precision);
+    }
+    if (ints > 0) {
+        type = 0;
+        return "I" + std::to_string(width + 1);
+    }
+    return "";
+}
+
+std::string StatsCalculator::PrintFormat() const
+{
+    switch (type) {
+        case 0:
+            return "%" + std::to_string(width + 1) + "d";
+        case 1:
+            return "%" + std::to_string(width + 1) + "." + std::to_string(precision) + "f";
+        default:
+            return " %-" + std::to_string(width + 1) + "s";
+    }
+}
+
+std::string StatsCalculator::NullMask() const
+{
+    switch (type) {
+        case 0:
+            return "-" + std::string(static_cast<std::size_t>(std::max(width, 0)), '9');
+        case 1:
+            return "-" + std::string(static_cast<std::size_t>(std::max(width - precision - 1, 0)), '9') + "." +
+                   std::string(static_cast<std::size_t>(std::max(precision, 0)), '9');
+        default:
+            return "";
+    }
+}
+
+std::string StatsCalculator::DfnLine(int columnNumber, std::string_view fieldName, std::string_view extra)
+{
+    static constexpr std::string_view kReplaced = "//:*?<>|.!@#$%^&*()-+";
+    std::string cleaned(fieldName);
+    for (char& c : cleaned) {
+        if (kReplaced.find(c) != std::string_view::npos) c = '_';
+    }
+    std::string line = "DEFN " + std::to_string(columnNumber) + " ST=RECD,RT=;" + cleaned + ":" + TypeCode();
+    const std::string mask = NullMask();
+    if (!mask.empty()) line += ":" + mask;
+    if (!extra.empty()) {
+        line += ",";
+        line += extra;
+    }
+    line += ",NAME=" + cleaned;
+    return line;
+}
+
+FieldType StatsCalculator::ToFieldType() const
+{
+    FieldType field;
+    field.type = strings > 0  ? FieldType::kCharacter
+                 : floats > 0 ? FieldType::kDecimal
+                 : ints > 0   ? FieldType::kInteger
+                              : 0;
+    field.width = width;
+    field.precision = precision;
+    field.name = FieldType::CleanName(name);
+    return field;
+}
+
+}  // namespace vorlix

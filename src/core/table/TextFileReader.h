@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vorlix developers
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/table/LineList.h"
+#include "core/util/Result.h"
+
+namespace vorlix {
+
+/// Reads text files into lines. The bytes stay as the file holds them (no change of code page), with two
+/// exceptions: a UTF-8 byte-order mark is dropped, and a file that starts with a UTF-16 byte-order mark is
+/// converted to UTF-8. Lines end at CR LF, LF or CR; a line break at the very end does not start another line.
+class TextFileReader {
+public:
+    /// Caption of the box that shows a read failure.
+    static constexpr const char* kProblemCaption = "Problem Reading File";
+
+    /// Reads the whole file into `lines` (replacing them); the lines point into one buffer holding the file.
+    /// Fails with "Exception: <reason>\n<file name>"; `lines` is then empty.
+    static Status ReadLines(const std::string& fileName, LineList& lines);
+
+    /// Splits `text` into lines (CR LF, LF or CR) that point into it.
+    static void SplitLines(const TextChunk& text, std::size_t from, LineList& lines);
+
+    /// Turns raw file bytes into the text the table keeps: byte-order marks handled as described above.
+    static std::string DecodeBytes(std::string_view bytes);
+
+    /// The first `count` lines as the 4096-byte line reader returns them: at most 4095 characters each (a longer
+    /// line arrives as several), ending at LF or CR LF. Used for the ten-line header load.
+    static Status ReadFirstLines(const std::string& fileName, int count, LineList& lines);
+};
+
+}  // namespace vorlix

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vorlix developers
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <thread>
+
+#include "TableTestSupport.h"
+#include "TestSupport.h"
+#include "core/table/TextFileReader.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace vorlix {
+namespace {
+
+using test::Rows;
+using test::RowsOf;
+
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    Rows rows;
+    std::size_t lineCount;
+};
+
+class FileGridFileCases : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(FileGridFileCases, ReadsLinesAndRows)
+{
+    const FileCase& c = GetParam();
+    test::TemporaryFolder folder;
+    const auto path = folder / "data.csv";
+    test::WriteBytes(path, c.bytes);
+    FileGrid table;
+    ASSERT_TRUE(table.Open(path.string()).ok());
+    EXPECT_EQ(RowsOf(table), c.rows);
+    EXPECT_EQ(table.lines.size(), c.lineCount);
+    EXPECT_EQ(table.rowCount, table.rows.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileGridFileCases,
+                         ::testing::Values(FileCase{"crlf", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}, 2},
+                                           FileCase{"lf_without_last_break", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}, 2},
+                                           FileCase{"bare_cr", "a\rb\rc", {{"a"}, {"b"}, {"c"}}, 3},
+                                           FileCase{"mixed_ends", "a\r\nb\nc\rd", {{"a"}, {"b"}, {"c"}, {"d"}}, 4},
+                                           FileCase{"empty_line_inside", "a\n\nb\n", {{"a"}, {}, {"b"}}, 3},
+                                           FileCase{"empty_last_line_is_no_row", "a\nb\n\n", {{"a"}, {"b"}}, 3},
+                                           FileCase{"utf8_bom_dropped", "\xEF\xBB\xBFx,y\n", {{"x", "y"}}, 1},
+                                           FileCase{"utf16le_bom",
+                                                    std::string("\xFF\xFE"
+                                                                "a\0,\0\xE9\0\n\0",
+                                                                10),
+                                                    {{"a", "\xC3\xA9"}},
+                                                    1},
+                                           FileCase{
+                                               "utf16be_bom", std::string("\xFE\xFF\0a\0,\0b", 8), {{"a", "b"}}, 1},
+                                           FileCase{"latin1_bytes_stay",
+                                                    "\xB0"
+                                                    "C,5\n",
+                                                    {{"\xB0"
+                                                      "C",
+                                                      "5"}},
+                                                    1},
+                                           FileCase{"cr_at_end", "a\r", {{"a"}}, 1}, FileCase{"empty_file", "", {}, 0}),
+                         [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
+TEST(FileGridLoad, MissingFileGivesAnEmptyTableWithoutMessage)
+{
+    test::TemporaryFolder folder;
+    FileGrid table((folder / "nothing-here.csv").string());
+    EXPECT_TRUE(table.OpenStatus().ok());
+    EXPECT_EQ(table.rowCount, 0);
+    EXPECT_EQ(table.columnCount, 0);
+    EXPECT_EQ(table.baseName, "nothing-here");
+    EXPECT_EQ(table.extension, ".csv");
+    FileGrid folderTable(folder.path().string());
+    EXPECT_EQ(folderTable.rowCount, 0);
+}
+
+TEST(FileGridLoad, ModesAreAppliedByParse)
+{
+    FileGrid table;
+    test::LoadFrom(table, "a b\tc,d\n");
+    EXPECT_EQ(RowsOf(table), (Rows{{"a", "b", "c", "d"}}));
+    table.tabDelimited = true;
+    table.Parse();
+    EXPECT_EQ(RowsOf(table), (Rows{{"a b", "c,d"}}));
+    table.tabDelimited = false;
+    table.customDelimited = true;
+    table.customDelimiter = " ";
+    table.Parse();
+    EXPECT_EQ(RowsOf(table), (Rows{{"a", "b\tc,d"}}));
+}
+
+TEST(FileGridLoad, ParseResetsRolesAndNullValue)
+{
+    FileGrid table;
+    test::LoadFrom(table, "x,y\n1,2\n");
+    table.labelsRow = 1;
+    table.firstDataRow = 5;
+    table.nullValue = 3;
+    table.Parse();
+    EXPECT_EQ(table.labelsRow, 0);
+    EXPECT_EQ(table.firstDataRow, 1);
+    EXPECT_EQ(table.nullValue, FileGrid::kDefaultNullValue);
+}
+
+TEST(FileGridLoad, HeaderOnlyReadsTenLinesOfAtMost4095Characters)
+{
+    test::TemporaryFolder folder;
+    std::string text = std::string(5000, 'x') + "\r\n";
+    for (int i = 0; i < 20; ++i) text += "a" + std::to_string(i) + "\tb c\r\n";
+    test::WriteBytes(folder / "big.txt", text);
+    FileGrid table;
+    table.headerOnly = true;
+    table.tabDelimited = true;
+    ASSERT_TRUE(table.Open((folder / "big.txt").string()).ok());
+    ASSERT_EQ(table.lines.size(), 10U);
+    EXPECT_EQ(table.lines[0].size(), 4095U);
+    EXPECT_EQ(table.lines[1].size(), 905U);
+    EXPECT_EQ(RowsOf(table)[2], (std::vector<std::string>{"a0", "b c"}));
+    EXPECT_EQ(table.rowCount, 10);
+}
+
+TEST(FileGridLoad, LoadLinesAndLoadTextReplaceTheLines)
+{
+    FileGrid table;
+    const std::vector<std::string> pasted = {"h1,h2", "1,2", ""};
+    table.LoadLines(pasted);
+    EXPECT_EQ(table.lines.size(), 3U);
+    EXPECT_EQ(RowsOf(table), (Rows{{"h1", "h2"}, {"1", "2"}}));
+    table.LoadText("only\r\n");
+    EXPECT_EQ(test::LinesOf(table), (std::vector<std::string>{"only"}));
+}
+
+// Big enough for several blocks and worker threads: every row must come out as the single-line rule says.
+TEST(FileGridLoad, LargeInputParsesLikeLineByLine)
+{
+    std::string text;
+    std::mt19937 random(7);
+    for (int r = 0; r < 60000; ++r) {
+        text += std::to_string(r) + ", " + std::to_string(random() % 1000) + ".25,\"id " + std::to_string(r % 7) + "\"";
+        if (r % 1000 == 0) text += ",\"say \"\"x\"\"\"";  // a cell that needs its own text
+        if (r % 5000 == 0) text += ",extra,cells,here";
+        text += r % 3 ? "\r\n" : "\n";
+    }
+    FileGrid table;
+    test::LoadFrom(table, text);
+    ASSERT_EQ(table.rowCount, 60000);
+    EXPECT_EQ(table.columnCount, 7);
+    const LineTokeniser tokeniser;
+    for (int r : {0, 1, 999, 1000, 4999, 5000, 31337, 59999}) {
+        const std::vector<std::string> expected = tokeniser.Split(table.RawLine(r));
+        ASSERT_EQ(RowsOf(table)[static_cast<std::size_t>(r)], expected) << "row " << r;
+    }
+    EXPECT_EQ(table.Cell(3, 1000), "say \"x\"");
+}
+
+TEST(FileGridLoad, BadInputGivesATableNotACrash)
+{
+    test::TemporaryFolder folder;
+    std::mt19937 random(3);
+    std::string binary(300000, '\0');
+    for (char& c : binary) c = static_cast<char>(random());
+    std::string wide;
+    for (int i = 0; i < 100000; ++i) wide += std::to_string(i) + ",";
+    wide += "\n1,2\n";
+    const std::string longLine = std::string(2 << 20, 'q') + "\nshort\n";
+    const std::string unterminated = "a,\"never closed, 1, 2\nb,c\n";
+    const std::string invalidUtf8 = "\xC3\x28,\xFF\xFE\xFD\n";
+    const std::string nul = std::string("a\0b,c\n", 6);
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{{"binary.bin", binary},
+                                                                                      {"wide.csv", wide},
+                                                                                      {"long.txt", longLine},
+                                                                                      {"quote.csv", unterminated},
+                                                                                      {"utf8.csv", invalidUtf8},
+                                                                                      {"nul.csv", nul}}) {
+        test::WriteBytes(folder / name, bytes);
+        FileGrid table;
+        ASSERT_TRUE(table.Open((folder / name).string()).ok()) << name;
+        EXPECT_EQ(table.rowCount, table.rows.size()) << name;
+        EXPECT_GE(table.columnCount, 0) << name;
+        StringGrid grid;
+        EXPECT_TRUE(table.FillGrid(grid).ok()) << name;
+    }
+    FileGrid wideTable((folder / "wide.csv").string());
+    EXPECT_EQ(wideTable.columnCount, 100001);
+    EXPECT_EQ(wideTable.Cell(99999, 0), "99999");
+    FileGrid longTable((folder / "long.txt").string());
+    EXPECT_EQ(longTable.Cell(0, 0).size(), std::size_t{2} << 20);
+    EXPECT_EQ(longTable.Cell(0, 1), "short");
+    FileGrid quoteTable((folder / "quote.csv").string());
+    EXPECT_EQ(RowsOf(quoteTable), (Rows{{"a", "never closed, 1, 2"}, {"b", "c"}}));
+    FileGrid utf8Table((folder / "utf8.csv").string());
+    EXPECT_EQ(utf8Table.Cell(1, 0), "\xFF\xFE\xFD");
+    FileGrid nulTable((folder / "nul.csv").string());
+    EXPECT_EQ(nulTable.Cell(0, 0), std::string_view("a\0b", 3));
+}
+
+#ifndef _WIN32
+// A file without a size to go by (a pipe) is read to its end.
+TEST(FileGridLoad, ReadsAPipe)
+{
+    test::TemporaryFolder folder;
+    const auto fifo = folder / "pipe.csv";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { test::WriteBytes(fifo, "a,b\n1,2\n"); });
+    LineList lines;
+    EXPECT_TRUE(TextFileReader::ReadLines(fifo.string(), lines).ok());
+    writer.join();
+    EXPECT_EQ(lines.ToVector(), (std::vector<std::string>{"a,b", "1,2"}));
+}
+#endif
+
+}  // namespace
+}  // namespace vorlix
