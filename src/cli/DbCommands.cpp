@@ -16,6 +16,7 @@
 #include "core/db/DbInfoReport.h"
 #include "core/db/FixDtm.h"
 #include "core/db/GridCsv.h"
+#include "core/db/LookupRunner.h"
 #include "core/db/QueryRunner.h"
 #include "core/db/QueryText.h"
 #include "core/db/SqliteExporter.h"
@@ -112,6 +113,45 @@ int Batch(CliInvocation& call)
     return failed ? 1 : 0;
 }
 
+int Lookup(CliInvocation& call)
+{
+    const std::string usage = "DB FILE.csv \"QUERY\" [--column N] [--placeholder TEXT]";
+    std::vector<std::string> positional;
+    int column = 1;
+    std::string placeholder = db::LookupRunner::kDefaultPlaceholder;
+    for (std::size_t i = 0; i < call.args.size(); ++i) {
+        const std::string& arg = call.args[i];
+        if ((arg == "--column" || arg == "--placeholder") && i + 1 < call.args.size()) {
+            if (arg == "--placeholder") {
+                placeholder = call.args[++i];
+                continue;
+            }
+            const auto number = ParseDecimalInteger(call.args[++i]);
+            if (!number || *number < 1 || *number > 256)
+                return Fail(call, "lookup", "the column \"" + call.args[i] + "\" is not a column number (1 to 256).");
+            column = *number;
+        } else if (arg.rfind("--", 0) == 0) {
+            return Usage(call, "lookup", usage);
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.size() != 3) return Usage(call, "lookup", usage);
+    const std::string& query = positional[2];
+    if (placeholder.empty() || query.find(placeholder) == std::string::npos)
+        return Fail(call, "lookup",
+                    "the placeholder \"" + placeholder + "\" does not occur in the query; nothing was looked up.");
+    auto grid = db::LookupRunner::LoadTable(positional[1]);
+    if (!grid) return Fail(call, "lookup", grid.message());
+    call.args = {positional[0]};
+    auto connection = OpenDatabase(call, "lookup");
+    if (!connection) return 1;
+    const db::LookupRunner::Outcome outcome = db::LookupRunner::Run(*connection, *grid, query, placeholder, column);
+    for (int r = 0; r < grid->RowCount(); ++r) call.out << db::GridCsvLine(*grid, r) << "\n";
+    if (!outcome.error) return Fail(call, "lookup", outcome.error.message());
+    return 0;
+}
+
 int DbInfo(CliInvocation& call)
 {
     if (call.args.size() != 2) return Usage(call, "dbinfo", "DB OUT.txt");
@@ -193,6 +233,11 @@ void RegisterDbCommands(CliCommandRegistry& registry)
                   "run one SQL statement (Access dialect); a select prints CSV, an action prints RECORDS: n", Sql});
     registry.Add(
         {"batch", "DB FILE.sql", "run every line of an SQL file as a statement and print the batch output", Batch});
+    registry.Add(
+        {"lookup", "DB FILE.csv \"QUERY\" [--column N] [--placeholder TEXT]",
+         "run QUERY once per row of a CSV, the placeholder (XXXHOLEIDXXX) replaced by the row's value in column "
+         "N (1-based), and print the rows with the first record of each appended",
+         Lookup});
     registry.Add({"dbinfo", "DB OUT.txt", "write the database info report (first three tables)", DbInfo});
     registry.Add({"blob", "DB \"SELECT ...\" ROW COLUMN-NAME",
                   "decode an inversion blob of result row ROW (1-based) and print it as comma text", Blob});

@@ -57,8 +57,9 @@ TEST_F(DbCommandsTest, TablesAndFieldsDescribeTheCatalogue)
 {
     const CliRun tables = Cli({"tables", database});
     EXPECT_EQ(tables.code, 0) << tables.err;
-    EXPECT_EQ(tables.out, "Database Display Settings\nInitial Inversion Models\nLocation Lookup Table\nStation "
-                          "Inversions\nStations Table\n");
+    EXPECT_EQ(tables.out,
+              "Database Display Settings\nInitial Inversion Models\nLocation Lookup Table\nStation "
+              "Inversions\nStations Table\n");
     const CliRun fields = Cli({"fields", database, "Initial Inversion Models"});
     EXPECT_EQ(fields.code, 0) << fields.err;
     EXPECT_EQ(fields.out, "ID\tAutoInc\t0\nName\tWideString\t50\nNumLayers\tInteger\t0\nLayerDefs\tBlob\t0\n");
@@ -83,7 +84,8 @@ TEST_F(DbCommandsTest, SqlPrintsSelectsAsCsvAndActionsAsRecordCounts)
 TEST_F(DbCommandsTest, BatchPrintsItsOutputLines)
 {
     const std::filesystem::path script = folder / "batch.sql";
-    std::ofstream(script) << "UPDATE [Stations Table] SET Elevation = 1\n\nSELECT Count(*) AS n FROM [Stations Table]\n";
+    std::ofstream(script)
+        << "UPDATE [Stations Table] SET Elevation = 1\n\nSELECT Count(*) AS n FROM [Stations Table]\n";
     const CliRun ok = Cli({"batch", database, script.string()});
     EXPECT_EQ(ok.code, 0) << ok.err;
     EXPECT_EQ(ok.out, "1,2,2\nn\n2\n");
@@ -135,6 +137,29 @@ TEST_F(DbCommandsTest, FixDtmRunsSilentlyOnceAndDbInfoWritesTheReport)
                                            "WideString\t50\tRecords: 1\r\n",
                                            0),
               0u);
+}
+
+TEST_F(DbCommandsTest, LookupAppendsEachRowsFirstRecord)
+{
+    const std::filesystem::path csv = folder / "models.csv";
+    std::ofstream(csv) << "Model,Note\n1,first\n3,none\n2,second\n";
+    const CliRun run = Cli({"lookup", database, csv.string(),
+                            "SELECT Name, NumLayers FROM [Initial Inversion Models] WHERE ID = XXXHOLEIDXXX"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "Model,Note,Name,NumLayers\n1,first,\"Half space\",1\n3,none,,\n2,second,Empty,0\n");
+    const CliRun byName =
+        Cli({"lookup", database, csv.string(), "SELECT ID FROM [Initial Inversion Models] WHERE Name = '@K'",
+             "--column", "2", "--placeholder", "@K"});
+    EXPECT_EQ(byName.code, 0) << byName.err;
+    EXPECT_EQ(byName.out, "Model,Note\n1,first\n3,none\n2,second\n");
+    const CliRun absent = Cli({"lookup", database, csv.string(), "SELECT 1"});
+    EXPECT_EQ(absent.code, 1);
+    EXPECT_NE(absent.err.find("does not occur in the query"), std::string::npos);
+    const CliRun failing = Cli({"lookup", database, csv.string(), "SELECT * FROM Nowhere WHERE x = XXXHOLEIDXXX"});
+    EXPECT_EQ(failing.code, 1);
+    EXPECT_EQ(failing.err, "vorlix-cli lookup: no such table: Nowhere\n");
+    EXPECT_EQ(Cli({"lookup", database, csv.string(), "X", "--column", "0"}).code, 1);
+    EXPECT_EQ(Cli({"lookup", database, csv.string()}).code, kUsageError);
 }
 
 TEST_F(DbCommandsTest, ToSqliteCopiesTheDatabase)

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "core/db/QueryText.h"
+#include "core/table/FileGrid.h"
 
 namespace vorlix::db {
 namespace {
@@ -72,6 +73,16 @@ std::vector<std::string> BatchRunner::SplitLines(std::string_view text)
     }
     if (start < text.size()) lines.emplace_back(text.substr(start));
     return lines;
+}
+
+Result<StringGrid> BatchRunner::OutputGrid(const std::vector<std::string>& lines)
+{
+    FileGrid table;
+    if (Status s = table.LoadLines(lines); !s) return s;
+    StringGrid grid;
+    if (Status s = table.FillGrid(grid); !s) return s;
+    grid.SetFixedRows(grid.RowCount() > 0 ? 1 : 0);
+    return grid;
 }
 
 BatchOutcome BatchRunner::Run(Connection& connection, std::string_view text, const Options& options,

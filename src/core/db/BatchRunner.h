@@ -9,6 +9,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/QueryHistory.h"
+#include "core/table/StringGrid.h"
 #include "core/util/Progress.h"
 
 namespace vorlix::db {
@@ -51,6 +52,11 @@ public:
 
     /// The text's lines, split at CR LF, LF or CR.
     static std::vector<std::string> SplitLines(std::string_view text);
+
+    /// The output lines as the result grid shows them: parsed by the table model's default delimited-text rules
+    /// (commas and blanks separate cells, so a value holding either becomes several cells), the first line the
+    /// header row.
+    static Result<StringGrid> OutputGrid(const std::vector<std::string>& lines);
 };
 
 }  // namespace vorlix::db

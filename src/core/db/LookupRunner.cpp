@@ -5,6 +5,8 @@
 #include <cctype>
 #include <memory>
 
+#include "core/table/FileGrid.h"
+
 namespace vorlix::db {
 
 std::string LookupRunner::ReplaceNoCase(std::string_view text, std::string_view placeholder, std::string_view value)
@@ -25,6 +27,19 @@ std::string LookupRunner::ReplaceNoCase(std::string_view text, std::string_view 
         }
     }
     return out;
+}
+
+Result<StringGrid> LookupRunner::LoadTable(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return Status::Error("Cannot open file \"" + path.string() + "\": it does not exist.");
+    FileGrid table;
+    if (Status s = table.Open(path.string()); !s) return s;
+    StringGrid grid;
+    if (Status s = table.FillGrid(grid); !s) return s;
+    grid.SetFixedRows(grid.RowCount() > 0 ? 1 : 0);
+    return grid;
 }
 
 LookupRunner::Outcome LookupRunner::Run(Connection& connection, StringGrid& grid, std::string_view query,

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ public:
     /// `afterRow` (optional) is called after each row so that a window can repaint.
     static Outcome Run(Connection& connection, StringGrid& grid, std::string_view query, std::string_view placeholder,
                        int keyColumn, const std::function<void(int row)>& afterRow = {});
+
+    /// "Load CSV": a delimited text file read by the table model (default rules: commas and blanks separate cells)
+    /// into a grid, its first row the header row. Fails when the file cannot be read.
+    static Result<StringGrid> LoadTable(const std::filesystem::path& path);
 
     /// `text` with every occurrence of `placeholder` (matched without regard to case) replaced by `value`.
     static std::string ReplaceNoCase(std::string_view text, std::string_view placeholder, std::string_view value);

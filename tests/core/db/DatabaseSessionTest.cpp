@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Vorlix developers
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "DbTestSupport.h"
 #include "TestSupport.h"
 #include "core/db/BlobLayout.h"
@@ -169,6 +171,30 @@ TEST_F(SessionTest, BatchRecordsSelectsAndErrorsWithoutStopping)
     EXPECT_EQ(outcome.lines[5], "4,2,2");
     EXPECT_EQ(refreshes, 4);
     EXPECT_TRUE(outcome.steps[1].failed);
+}
+
+TEST(BatchOutputGrid, SplitsAtCommasAndBlanksWithTheFirstLineAsHeader)
+{
+    auto grid = BatchRunner::OutputGrid({"a,b", "x y,1", "2,Line_2,\"no such table: t\""});
+    ASSERT_TRUE(grid.ok()) << grid.message();
+    EXPECT_EQ(grid->FixedRows(), 1);
+    ASSERT_EQ(grid->RowCount(), 3);
+    EXPECT_EQ(grid->Cell(0, 0), "a");
+    EXPECT_EQ(grid->Cell(1, 1), "y");
+    EXPECT_EQ(grid->Cell(2, 1), "1");
+    EXPECT_EQ(grid->Cell(2, 2), "no such table: t");
+}
+
+TEST(LookupTable, LoadsACsvWithTheTableModel)
+{
+    vorlix::test::TemporaryFolder folder;
+    std::ofstream(folder / "holes.csv") << "Hole,Depth\r\n\"DH 1\",12.5\r\nDH2 , 7\r\n";
+    auto grid = LookupRunner::LoadTable(folder / "holes.csv");
+    ASSERT_TRUE(grid.ok()) << grid.message();
+    EXPECT_EQ(GridCsvText(*grid), "Hole,Depth\r\n\"DH 1\",12.5\r\nDH2,7\r\n");
+    auto missing = LookupRunner::LoadTable(folder / "missing.csv");
+    ASSERT_FALSE(missing.ok());
+    EXPECT_NE(missing.message().find("missing.csv"), std::string::npos);
 }
 
 TEST_F(SessionTest, BatchShowsOneRowMoreThanTheLimit)
