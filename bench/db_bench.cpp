@@ -69,19 +69,25 @@ void BM_AccessSelectAll_OrderDetails(benchmark::State& state)
 }
 BENCHMARK(BM_AccessSelectAll_OrderDetails)->Unit(benchmark::kMillisecond);
 
-void BM_MdbExport_OrderDetails(benchmark::State& state)
+// mdbtools' own export of a table, with its process start, as a user would run it.
+void ExportWithMdbtools(benchmark::State& state, const char* table)
 {
     if (!std::filesystem::exists(Northwind())) {
         state.SkipWithError("nwind.mdb is not in the shared test data folder");
         return;
     }
-    const std::string command = "mdb-export \"" + Northwind().string() + "\" \"Order Details\" > /dev/null";
+    const std::string command = "mdb-export \"" + Northwind().string() + "\" \"" + table + "\" > /dev/null";
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) {
             state.SkipWithError("mdb-export is not installed or failed");
             return;
         }
     }
+}
+
+void BM_MdbExport_OrderDetails(benchmark::State& state)
+{
+    ExportWithMdbtools(state, "Order Details");
 }
 BENCHMARK(BM_MdbExport_OrderDetails)->Unit(benchmark::kMillisecond);
 
@@ -93,17 +99,7 @@ BENCHMARK(BM_AccessSelectAll_Employees)->Unit(benchmark::kMillisecond);
 
 void BM_MdbExport_Employees(benchmark::State& state)
 {
-    if (!std::filesystem::exists(Northwind())) {
-        state.SkipWithError("nwind.mdb is not in the shared test data folder");
-        return;
-    }
-    const std::string command = "mdb-export \"" + Northwind().string() + "\" Employees > /dev/null";
-    for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) {
-            state.SkipWithError("mdb-export is not installed or failed");
-            return;
-        }
-    }
+    ExportWithMdbtools(state, "Employees");
 }
 BENCHMARK(BM_MdbExport_Employees)->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,7 @@
 #include "core/db/FixDtm.h"
 #include "core/db/GridCsv.h"
 #include "core/db/LookupRunner.h"
+#include "core/db/NameCase.h"
 #include "core/db/QueryRunner.h"
 #include "core/db/QueryText.h"
 #include "core/db/SqliteExporter.h"
@@ -49,13 +50,6 @@ std::unique_ptr<Connection> OpenDatabase(CliInvocation& call, const std::string&
         return nullptr;
     }
     return std::move(*connection);
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 int Tables(CliInvocation& call)
@@ -177,7 +171,7 @@ int Blob(CliInvocation& call)
     const StringGrid& grid = result->grid;
     int column = -1;
     for (int c = 0; c < grid.ColCount(); ++c) {
-        if (EqualNoCase(grid.Cell(c, 0), call.args[3])) column = c;
+        if (db::EqualNoCase(grid.Cell(c, 0), call.args[3])) column = c;
     }
     if (column < 0) return Fail(call, "blob", "the query has no column \"" + call.args[3] + "\".");
     StringGrid blobGrid;

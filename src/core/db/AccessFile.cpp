@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Vorlix developers
 #include "core/db/AccessFile.h"
 
+#include "core/db/NameCase.h"
+
 // clang-format off
 #include <glib.h>
 #include <mdbtools.h>
@@ -167,13 +169,6 @@ AccessColumn Describe(const MdbColumn* col, int jetVersion, const std::map<std::
     return c;
 }
 
-std::string Upper(std::string_view text)
-{
-    std::string out;
-    for (char ch : text) out += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return out;
-}
-
 }  // namespace
 
 Result<std::unique_ptr<AccessFile>> AccessFile::Open(const std::filesystem::path& path)
@@ -259,7 +254,7 @@ Status AccessFile::ReadCatalogue()
             if (jetVersion_ != MDB_VER_JET3 && properties < columns.size()) {
                 const AccessValue blob = (*reader)->Value(properties);
                 if (blob.kind == AccessValue::Kind::Blob)
-                    properties_[Upper(entry.name)] = JetProperties::ParseColumns(blob.bytes);
+                    properties_[UpperAscii(entry.name)] = JetProperties::ParseColumns(blob.bytes);
             }
         } else if (entry.type == MDB_QUERY && entry.name[0] != '~') {
             queries_.push_back(AccessQueryEntry{entry.name, entry.page});
@@ -297,9 +292,9 @@ std::string AccessFile::FormatName() const
 
 std::uint32_t AccessFile::TablePage(std::string_view name) const
 {
-    const std::string wanted = Upper(name);
+    const std::string wanted = UpperAscii(name);
     for (const CatalogueEntry& entry : catalogue_) {
-        if (entry.type == MDB_TABLE && entry.page != 0 && Upper(entry.name) == wanted) return entry.page;
+        if (entry.type == MDB_TABLE && entry.page != 0 && UpperAscii(entry.name) == wanted) return entry.page;
     }
     return 0;
 }
@@ -327,7 +322,7 @@ Result<std::vector<AccessColumn>> AccessFile::Columns(std::string_view table) co
 std::vector<AccessColumn> AccessFile::DescribeColumns(const void* tableDefinition, std::string_view table) const
 {
     const auto* definition = static_cast<const MdbTableDef*>(tableDefinition);
-    const auto found = properties_.find(Upper(table));
+    const auto found = properties_.find(UpperAscii(table));
     const auto* properties = found == properties_.end() ? nullptr : &found->second;
     std::vector<AccessColumn> columns;
     for (unsigned i = 0; i < definition->num_cols; ++i)

@@ -9,23 +9,11 @@
 #include "core/db/AccessSqlTranslator.h"
 #include "core/db/AccessTableModule.h"
 #include "core/db/AccessTableReader.h"
+#include "core/db/NameCase.h"
 #include "core/db/SqliteStatement.h"
 
 namespace vorlix::db {
 namespace {
-
-std::string Upper(std::string_view text)
-{
-    std::string out;
-    for (char c : text) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-void SortNoCase(std::vector<std::string>& names)
-{
-    std::stable_sort(names.begin(), names.end(),
-                     [](const std::string& a, const std::string& b) { return Upper(a) < Upper(b); });
-}
 
 std::string TextValue(const AccessValue& value)
 {
@@ -48,7 +36,7 @@ Result<std::unique_ptr<AccessProvider>> AccessProvider::Open(const std::filesyst
     for (const std::string& table : provider->file_->UserTables()) {
         // A table that cannot be read stays listed; using it gives the reason.
         if (Status s = AccessTableModule::CreateTable(db, table); !s)
-            provider->damagedTables_[Upper(table)] = s.message();
+            provider->damagedTables_[UpperAscii(table)] = s.message();
         tables.push_back(table);
     }
     if (Status s = provider->LoadSavedQueries(db); !s) return s;
@@ -83,7 +71,7 @@ Status AccessProvider::LoadSavedQueries(sqlite3* db)
         const auto& columns = (*reader)->Columns();
         auto index = [&](std::string_view name) -> std::size_t {
             for (std::size_t i = 0; i < columns.size(); ++i) {
-                if (Upper(columns[i].field.name) == Upper(name)) return i;
+                if (UpperAscii(columns[i].field.name) == UpperAscii(name)) return i;
             }
             return columns.size();
         };
@@ -131,17 +119,17 @@ Status AccessProvider::LoadSavedQueries(sqlite3* db)
 
 bool AccessProvider::IsTable(std::string_view name) const
 {
-    const std::string wanted = Upper(name);
+    const std::string wanted = UpperAscii(name);
     return std::any_of(file_->UserTables().begin(), file_->UserTables().end(),
-                       [&](const std::string& table) { return Upper(table) == wanted; });
+                       [&](const std::string& table) { return UpperAscii(table) == wanted; });
 }
 
 std::string AccessProvider::UnavailableMessage(std::string_view name) const
 {
-    const std::string wanted = Upper(name);
+    const std::string wanted = UpperAscii(name);
     if (const auto damaged = damagedTables_.find(wanted); damaged != damagedTables_.end()) return damaged->second;
     for (const SavedQuery& query : savedQueries_) {
-        if (Upper(query.name) == wanted && !query.problem.empty())
+        if (UpperAscii(query.name) == wanted && !query.problem.empty())
             return "The saved query \"" + query.name + "\" cannot run here: " + query.problem;
     }
     return {};
@@ -151,7 +139,7 @@ Result<bool> AccessProvider::CopyTables(sqlite3* db, const std::set<std::string>
 {
     bool copied = false;
     for (const std::string& table : tables) {
-        const std::string key = Upper(table);
+        const std::string key = UpperAscii(table);
         if (copied_.count(key) || !IsTable(table)) continue;
         auto columns = file_->Columns(table);
         if (!columns) return columns.status();

@@ -15,63 +15,13 @@
 
 #include "core/db/NumberText.h"
 #include "core/db/OleDate.h"
+#include "core/db/Utf8.h"
 #include "core/util/Numbers.h"
 
 namespace vorlix::db {
 namespace {
 
 // ---- UTF-8 characters ----
-
-// Decodes the character at `i` and moves past it; a byte that does not start valid UTF-8 counts as one
-// Windows-1252/Latin-1 character so that no input is ever rejected.
-char32_t NextChar(std::string_view s, std::size_t& i)
-{
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    auto cont = [&](std::size_t k) { return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80; };
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    if (b0 >= 0xC2 && b0 < 0xE0 && cont(i + 1)) {
-        const char32_t c = ((b0 & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
-        i += 2;
-        return c;
-    }
-    if (b0 >= 0xE0 && b0 < 0xF0 && cont(i + 1) && cont(i + 2)) {
-        const char32_t c = ((b0 & 0x0Fu) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
-                           (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
-        i += 3;
-        return c;
-    }
-    if (b0 >= 0xF0 && b0 < 0xF5 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-        const char32_t c = ((b0 & 0x07u) << 18) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 12) |
-                           ((static_cast<unsigned char>(s[i + 2]) & 0x3Fu) << 6) |
-                           (static_cast<unsigned char>(s[i + 3]) & 0x3Fu);
-        i += 4;
-        return c;
-    }
-    ++i;
-    return b0;
-}
-
-void AppendChar(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Lower case for the Latin, Greek and Cyrillic letters; enough for matching without regard to case.
 char32_t LowerChar(char32_t c)
@@ -98,7 +48,7 @@ std::vector<char32_t> Chars(std::string_view s)
 {
     std::vector<char32_t> out;
     out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) out.push_back(NextChar(s, i));
+    for (std::size_t i = 0; i < s.size();) out.push_back(NextUtf8Char(s, i));
     return out;
 }
 
@@ -106,14 +56,14 @@ std::vector<char32_t> Chars(std::string_view s)
 std::size_t ByteOffset(std::string_view s, std::int64_t index)
 {
     std::size_t i = 0;
-    for (std::int64_t k = 0; k < index && i < s.size(); ++k) NextChar(s, i);
+    for (std::int64_t k = 0; k < index && i < s.size(); ++k) NextUtf8Char(s, i);
     return i;
 }
 
 std::int64_t CharCount(std::string_view s)
 {
     std::int64_t n = 0;
-    for (std::size_t i = 0; i < s.size(); ++n) NextChar(s, i);
+    for (std::size_t i = 0; i < s.size(); ++n) NextUtf8Char(s, i);
     return n;
 }
 
@@ -283,7 +233,7 @@ void ChangeCase(sqlite3_context* ctx, sqlite3_value** argv, char32_t (*change)(c
     const std::string text = DisplayText(argv[0]);
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) AppendChar(out, change(NextChar(text, i)));
+    for (std::size_t i = 0; i < text.size();) AppendUtf8(out, change(NextUtf8Char(text, i)));
     ResultText(ctx, out);
 }
 
@@ -623,10 +573,10 @@ void Like(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (argc == 3) {
         const std::string e = DisplayText(argv[2]);
         std::size_t i = 0;
-        if (e.empty() || (NextChar(e, i), i != e.size()))
+        if (e.empty() || (NextUtf8Char(e, i), i != e.size()))
             return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
         i = 0;
-        escape = NextChar(e, i);
+        escape = NextUtf8Char(e, i);
     }
     sqlite3_result_int(ctx, AccessSqlFunctions::LikeMatch(DisplayText(argv[0]), DisplayText(argv[1]), escape));
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/db/NameCase.h"
 #include "core/db/OleDate.h"
 #include "core/db/SqlTokenizer.h"
 
@@ -34,13 +35,6 @@ struct Node {
     std::string closingLeading;  // spaces before a group's ")"
 };
 using Nodes = std::vector<Node>;
-
-std::string Upper(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool IsWord(const Node& n, std::string_view upperWord)
 {
@@ -210,7 +204,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 46> kFunctio
 
 std::string_view RegisteredFunction(const Node& n)
 {
-    const std::string upper = Upper(n.text);
+    const std::string upper = UpperAscii(n.text);
     for (const auto& [access, sqlite] : kFunctions) {
         if (upper == access) return sqlite;
     }
@@ -228,7 +222,7 @@ bool IsKeyword(const Node& n)
         "ESCAPE", "EXISTS", "VALUES",  "INSERT", "UPDATE", "DELETE", "DISTINCT", "EXCEPT", "INTERSECT", "OFFSET",
         "GLOB",   "WITH",   "PERCENT", "CREATE", "TABLE",  "DROP",   "ALTER",    "COLLATE"};
     if (n.kind != Node::Kind::Token || n.token != SqlTokenKind::Word) return false;
-    const std::string upper = Upper(n.text);
+    const std::string upper = UpperAscii(n.text);
     return std::find(std::begin(kKeywords), std::end(kKeywords), upper) != std::end(kKeywords);
 }
 
@@ -619,7 +613,7 @@ void ParseJoins(const Nodes& seq, std::size_t begin, std::size_t end, JoinList& 
 
 bool SameName(std::string_view a, std::string_view b)
 {
-    return Upper(a) == Upper(b);
+    return UpperAscii(a) == UpperAscii(b);
 }
 
 // UPDATE with joins or qualified column names, into SQLite's UPDATE ... SET ... FROM ... WHERE.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/db/NameCase.h"
 #include "core/db/NumberText.h"
 #include "core/util/CommaText.h"
 #include "core/util/Numbers.h"
@@ -27,13 +28,6 @@ const std::array<NamedLayout, 5> kLayouts = {{
     {"TxStationConfig", {"NumComponents", false, "OffsetX,OffsetY,OffsetZ,Angle1,Angle2,Anlge3,Unk1,Unk2"}},
     {"RxStationConfig", {"NumComponents", false, "OffsetX,OffsetY,OffsetZ,Angle1,Angle2,Anlge3,Unk1,Unk2"}},
 }};
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 float ReadSingle(const unsigned char* p)
 {

@@ -9,30 +9,11 @@
 #include "core/db/AccessProvider.h"
 #include "core/db/AccessSqlFunctions.h"
 #include "core/db/AccessSqlTranslator.h"
+#include "core/db/NameCase.h"
 #include "core/db/SqlTokenizer.h"
 
 namespace vorlix::db {
 namespace {
-
-std::string Lower(std::string_view text)
-{
-    std::string out;
-    for (char c : text) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string Upper(std::string_view text)
-{
-    std::string out;
-    for (char c : text) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-void SortNoCase(std::vector<std::string>& names)
-{
-    std::stable_sort(names.begin(), names.end(),
-                     [](const std::string& a, const std::string& b) { return Upper(a) < Upper(b); });
-}
 
 // Collects the Access tables a statement reads while SQLite prepares it.
 struct ReadTracker {
@@ -61,7 +42,7 @@ bool HasJoinOrSubquery(std::string_view sql)
     int selects = 0;
     for (const SqlToken& token : *tokens) {
         if (token.kind != SqlTokenKind::Word) continue;
-        const std::string word = Upper(token.text);
+        const std::string word = UpperAscii(token.text);
         if (word == "JOIN") return true;
         if (word == "SELECT") ++selects;
     }
@@ -78,7 +59,7 @@ bool StartsWithChange(std::string_view sql)
         if (!IsSignificant(token)) continue;
         static constexpr std::string_view kChanges[] = {"INSERT", "UPDATE", "DELETE",  "REPLACE", "CREATE", "DROP",
                                                         "ALTER",  "VACUUM", "REINDEX", "ATTACH",  "DETACH"};
-        const std::string word = Upper(token.text);
+        const std::string word = UpperAscii(token.text);
         return std::find(std::begin(kChanges), std::end(kChanges), word) != std::end(kChanges);
     }
     return false;
@@ -90,7 +71,7 @@ bool IsChangeStatement(std::string_view sql)
     if (!tokens) return false;
     for (const SqlToken& token : *tokens) {
         if (!IsSignificant(token)) continue;
-        const std::string word = Upper(token.text);
+        const std::string word = UpperAscii(token.text);
         return word == "INSERT" || word == "UPDATE" || word == "DELETE" || word == "REPLACE";
     }
     return false;
@@ -102,7 +83,7 @@ Connection::~Connection() = default;
 
 std::optional<DatabaseKind> Connection::KindFor(const std::filesystem::path& path)
 {
-    const std::string extension = Lower(path.extension().string());
+    const std::string extension = LowerAscii(path.extension().string());
     if (extension == ".mdb" || extension == ".accdb") return DatabaseKind::Access;
     if (extension == ".sqlite" || extension == ".sqlite3" || extension == ".db") return DatabaseKind::Sqlite;
     return std::nullopt;
@@ -110,7 +91,7 @@ std::optional<DatabaseKind> Connection::KindFor(const std::filesystem::path& pat
 
 std::string Connection::ConnectionStringFor(const std::filesystem::path& path)
 {
-    const std::string extension = Lower(path.extension().string());
+    const std::string extension = LowerAscii(path.extension().string());
     const std::string name = path.string();
     if (extension == ".mdb")
         return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + name + ";User Id=admin;Password=;";
@@ -277,7 +258,7 @@ Result<std::int64_t> Connection::Execute(std::string_view sql, const SqlParamete
 bool Connection::IsView(std::string_view name) const
 {
     for (std::size_t i = tableCount_; i < tableNames_.size(); ++i) {
-        if (Upper(tableNames_[i]) == Upper(name)) return true;
+        if (UpperAscii(tableNames_[i]) == UpperAscii(name)) return true;
     }
     return false;
 }
@@ -287,7 +268,7 @@ Result<std::vector<FieldInfo>> Connection::Fields(std::string_view table)
     const std::string missing =
         "The table \"" + std::string(table) + "\" does not exist in \"" + path_.string() + "\".";
     const auto listed = std::find_if(tableNames_.begin(), tableNames_.end(),
-                                     [&](const std::string& name) { return Upper(name) == Upper(table); });
+                                     [&](const std::string& name) { return UpperAscii(name) == UpperAscii(table); });
     if (listed == tableNames_.end()) return Status::Error(missing);
     if (access_) {
         const std::string why = access_->UnavailableMessage(table);
@@ -326,7 +307,7 @@ Result<std::vector<FieldInfo>> Connection::Fields(std::string_view table)
     if (columns.empty()) return Status::Error(missing);
     std::vector<FieldInfo> fields;
     for (const Column& c : columns) {
-        const bool rowid = keys == 1 && c.pk == 1 && Upper(c.type) == "INTEGER";
+        const bool rowid = keys == 1 && c.pk == 1 && UpperAscii(c.type) == "INTEGER";
         fields.push_back(FieldFromDeclaration(c.name, c.type, rowid));
     }
     return fields;

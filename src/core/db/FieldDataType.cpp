@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "core/db/NameCase.h"
+
 namespace vorlix::db {
 namespace {
 
@@ -17,13 +19,6 @@ constexpr std::array<std::string_view, kFieldDataTypeCount> kNames = {
     "Reference",   "DataSet",   "OraBlob",   "OraClob",       "Variant",  "Interface",    "IDispatch",
     "Guid",        "TimeStamp", "FMTBcd",    "FixedWideChar", "WideMemo", "OraTimeStamp", "OraInterval",
 };
-
-std::string Upper(std::string_view text)
-{
-    std::string out;
-    for (char c : text) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // The numbers in "(n)" or "(p, s)" after a type name.
 void ReadSizes(std::string_view decl, int& first, int& second)
@@ -71,7 +66,7 @@ FieldInfo FieldFromDeclaration(std::string_view name, std::string_view declaredT
     FieldInfo field;
     field.name = std::string(name);
     field.declaredType = std::string(declaredType);
-    const std::string decl = Upper(declaredType);
+    const std::string decl = UpperAscii(declaredType);
     int first = 0;
     int second = 0;
     ReadSizes(decl, first, second);

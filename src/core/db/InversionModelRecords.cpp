@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "core/db/BlobLayout.h"
+#include "core/db/NameCase.h"
 #include "core/util/CommaText.h"
 #include "core/util/Numbers.h"
 
@@ -25,11 +26,7 @@ int InversionModelRecords::FindColumn(const StringGrid& grid, std::string_view n
 {
     int found = 0;
     for (int c = 0; c < grid.ColCount(); ++c) {
-        const std::string_view cell = grid.Cell(c, 0);
-        if (cell.size() == name.size() && std::equal(cell.begin(), cell.end(), name.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-            }))
-            found = c;
+        if (EqualNoCase(grid.Cell(c, 0), name)) found = c;
     }
     return found;
 }

@@ -6,18 +6,9 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/db/NameCase.h"
+
 namespace vorlix::db {
-namespace {
-
-bool EqualNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-}  // namespace
-
 std::string QueryHistory::ValueName(int index)
 {
     char buffer[32];

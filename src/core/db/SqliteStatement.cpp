@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/db/NameCase.h"
+
 namespace vorlix::db {
 namespace {
 
@@ -25,13 +27,6 @@ bool OnlyBlanksAndComments(std::string_view text)
         }
     }
     return true;
-}
-
-bool SameNameNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 }  // namespace
@@ -67,7 +62,7 @@ Status BindParameters(sqlite3_stmt* statement, const SqlParameters& parameters)
         if (!name || !*name) return Status::Error("No value given for one or more required parameters.");
         const std::string_view bare(name + 1);
         const auto found = std::find_if(parameters.begin(), parameters.end(),
-                                        [&](const SqlParameter& p) { return SameNameNoCase(p.name, bare); });
+                                        [&](const SqlParameter& p) { return EqualNoCase(p.name, bare); });
         if (found == parameters.end()) return Status::Error("No value given for one or more required parameters.");
         int rc = SQLITE_OK;
         if (const auto* integer = std::get_if<std::int64_t>(&found->value)) {

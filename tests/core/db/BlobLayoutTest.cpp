@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "DbTestSupport.h"
 #include "core/db/BlobLayout.h"
 #include "core/db/GridCsv.h"
 #include "core/db/InversionModelRecords.h"
@@ -12,16 +13,7 @@
 namespace vorlix::db {
 namespace {
 
-std::string Singles(std::initializer_list<float> values)
-{
-    std::string bytes;
-    for (float v : values) {
-        char raw[4];
-        std::memcpy(raw, &v, 4);
-        bytes.append(raw, 4);
-    }
-    return bytes;
-}
+using test::Singles;
 
 // A one-record result grid: header names, the row's cells and the blob bytes behind one "<BLOB>" cell.
 StringGrid ResultRow(const std::vector<std::string>& header, const std::vector<std::string>& row, int blobColumn,
