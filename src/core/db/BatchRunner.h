@@ -14,6 +14,9 @@
 
 namespace vorlix::db {
 
+/// The message shown when a batch has run all its lines.
+inline constexpr const char* kBatchCompleteMessage = "Complete";
+
 /// What the top strip shows after one statement of a batch.
 struct BatchStep {
     int line = 0;  ///< 1-based line number
