@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/db/AccessFormat.h"
 #include "core/db/AccessSqlFunctions.h"
 #include "core/db/AccessSqlTranslator.h"
 #include "core/db/SqlTokenizer.h"
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t half = size / 2;
     (void)AccessSqlFunctions::LikeMatch(text.substr(0, half), text.substr(half));
-    (void)AccessSqlFunctions::FormatNumber(static_cast<double>(size) - 100.25, text.substr(0, 64));
-    (void)AccessSqlFunctions::FormatDate(DateTimeParts{2021, 3, 4, 13, 5, 9}, text.substr(0, 64));
+    (void)AccessFormat::Number(static_cast<double>(size) - 100.25, text.substr(0, 64));
+    (void)AccessFormat::Date(DateTimeParts{2021, 3, 4, 13, 5, 9}, text.substr(0, 64));
     return 0;
 }

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/db/OleDate.h"
-
 struct sqlite3;
 
 namespace vorlix::db {
@@ -31,18 +29,6 @@ public:
 
     /// The LIKE rule above; `escape` makes the character after it literal.
     static bool LikeMatch(std::string_view pattern, std::string_view text, std::optional<char32_t> escape = {});
-
-    /// Format(value, pattern) for numbers: the named formats "General Number", "Fixed", "Standard", "Percent",
-    /// "Scientific", "Yes/No", "True/False", "On/Off", and patterns of 0, #, ".", ",", "%", E+/E- and literal
-    /// text, with up to three sections (positive;negative;zero).
-    static std::string FormatNumber(double value, std::string_view pattern);
-
-    /// Format(date, pattern): "General Date", "Long Date", "Medium Date", "Short Date" (as yyyy-mm-dd), "Long Time",
-    /// "Medium Time", "Short Time" and patterns of yyyy, yy, q, m, mm, mmm, mmmm, d, dd, ddd, dddd, h, hh, n, nn,
-    /// s, ss, AM/PM (m after h is minutes), "quoted" and backslash-escaped literals.
-    static std::string FormatDate(const DateTimeParts& date, std::string_view pattern);
-    /// True when a Format pattern formats dates rather than numbers.
-    static bool IsDatePattern(std::string_view pattern);
 };
 
 }  // namespace vorlix::db

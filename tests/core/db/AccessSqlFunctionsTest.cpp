@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/db/AccessFormat.h"
 #include "core/db/AccessSqlFunctions.h"
 #include "core/db/AccessSqlTranslator.h"
 #include "core/db/NumberText.h"
@@ -117,7 +118,7 @@ class NumberFormat : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(NumberFormat, FollowsThePattern)
 {
-    EXPECT_EQ(AccessSqlFunctions::FormatNumber(GetParam().value, GetParam().pattern), GetParam().text)
+    EXPECT_EQ(AccessFormat::Number(GetParam().value, GetParam().pattern), GetParam().text)
         << GetParam().value << " with " << GetParam().pattern;
 }
 
