@@ -29,6 +29,8 @@ const CliCommandRegistry& AllCommands()
         RegisterGeneralCommands(r);
         RegisterGridCommands(r);
         RegisterMapInfoCommands(r);
+        RegisterTableCommands(r);
+        RegisterDbCommands(r);
         return r;
     }();
     return registry;

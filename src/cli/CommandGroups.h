@@ -11,5 +11,7 @@ class CliCommandRegistry;
 void RegisterGeneralCommands(CliCommandRegistry& registry);
 void RegisterGridCommands(CliCommandRegistry& registry);
 void RegisterMapInfoCommands(CliCommandRegistry& registry);
+void RegisterTableCommands(CliCommandRegistry& registry);
+void RegisterDbCommands(CliCommandRegistry& registry);
 
 }  // namespace vorlix::cli

@@ -659,4 +659,50 @@ Status FileGrid::SaveFormatted(const std::string& name)
     return SaveTableFormatted(*this, name);
 }
 
+bool FileGrid::ReadMesh()
+{
+    if (mesh.read) return true;
+    constexpr int kMaxCells = 10000000;
+    MeshDescription found;
+    found.nx = CellAsInt(0, 0, 0);
+    found.ny = CellAsInt(1, 0, 0);
+    found.nz = CellAsInt(2, 0, 0);
+    for (const int n : {found.nx, found.ny, found.nz}) {
+        if (n <= 0 || n > kMaxCells) return false;
+    }
+    found.originX = CellAsFloat(0, 1);
+    found.originY = CellAsFloat(1, 1);
+    found.originZ = CellAsFloat(2, 1);
+    std::vector<float>* lists[] = {&found.widthsX, &found.widthsY, &found.widthsZ};
+    const std::int32_t wanted[] = {found.nx, found.ny, found.nz};
+    std::size_t axis = 0;
+    for (int r = 2; r < rows.size() && axis < 3; ++r) {
+        const RowStore::RowView row = rows.View(r);
+        for (int c = 0; c < row.size() && axis < 3; ++c) {
+            const std::string_view cell = row[c];
+            const std::size_t star = cell.find('*');
+            int count = 1;
+            std::string_view widthText = cell;
+            if (star != std::string_view::npos) {
+                count = ParseDecimalInteger(cell.substr(0, star)).value_or(0);
+                widthText = cell.substr(star + 1);
+            }
+            const auto width = ParseCellNumber(widthText);
+            if (!width || count <= 0) continue;
+            // A repeat never fills past the axis: the rest of it starts the next axis.
+            while (count > 0 && axis < 3) {
+                std::vector<float>& list = *lists[axis];
+                const int take = std::min(count, wanted[axis] - static_cast<int>(list.size()));
+                list.insert(list.end(), static_cast<std::size_t>(take), static_cast<float>(*width));
+                count -= take;
+                if (static_cast<int>(list.size()) == wanted[axis]) ++axis;
+            }
+        }
+    }
+    if (axis < 3) return false;
+    found.read = true;
+    mesh = std::move(found);
+    return true;
+}
+
 }  // namespace vorlix

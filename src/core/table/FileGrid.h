@@ -44,6 +44,20 @@ struct LineMatch {
     std::string line;  ///< for LineAfter: the line `offset` lines after the match
 };
 
+/// A 3D tensor mesh described by a table: cell counts, the origin and the cell widths along x, y and z.
+struct MeshDescription {
+    std::int32_t nx = 0;
+    std::int32_t ny = 0;
+    std::int32_t nz = 0;
+    float originX = 0;
+    float originY = 0;
+    float originZ = 0;
+    std::vector<float> widthsX;
+    std::vector<float> widthsY;
+    std::vector<float> widthsZ;
+    bool read = false;  ///< read once; later requests use what was read
+};
+
 /// The in-memory table of one delimited file: its raw lines, the same lines split into rows of text cells, which
 /// row holds the labels and where the data begins, the null value and the parts of the file name.
 ///
@@ -94,6 +108,7 @@ public:
     bool companionNames = false;  ///< the labels line was taken from a companion ".dfn" or ".nam"
     /// Characters whose codes make up the number of a text cell in the statistics ("Stats.StringWidth").
     int stringWidth = StatsCalculator::kDefaultStringWidth;
+    MeshDescription mesh;  ///< filled by ReadMesh
 
     // ---- loading ----
     /// Stores and splits the name, reads the lines, then Parse. A missing file gives an empty table without a
@@ -159,6 +174,10 @@ public:
     /// Replaces `find` (without regard to case) everywhere in the lines and parses again; returns whether
     /// `find` occurred (case-sensitive test).
     bool ReplaceText(std::string_view find, std::string_view replacement);
+    /// Reads `mesh` once: the cell counts from the first three cells of row 0, the origin from row 1, then the
+    /// widths along x, y and z from the cells that follow ("5*10.0" stands for five cells of 10). False when the
+    /// counts are not positive numbers (at most 10^7 each) or there are not enough widths.
+    bool ReadMesh();
 
     // ---- writers (atomic: a failed save leaves the old file as it was) ----
     /// Writes the rows from row 0 to `name` (or fileName + ".csv" when `name` is empty), lines ending CR LF.

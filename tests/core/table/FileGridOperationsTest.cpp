@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TableTestSupport.h"
+#include "TestSupport.h"
 
 namespace vorlix {
 namespace {
@@ -222,6 +223,47 @@ TEST(FileGridTableWide, LoadFromGridJoinsCellsWithLineBreaks)
     EXPECT_EQ(RowsOf(table), (Rows{{"x y", "b", ""}, {"1", "", ""}}));
     table.PutCell(3, 1, "new");  // every row has all the grid's cells, so this appends
     EXPECT_EQ(table.Cell(3, 1), "new");
+}
+
+TEST(FileGridMesh, ReadsCountsOriginAndRepeatedWidths)
+{
+    FileGrid table;
+    table.LoadText("3 2 4\n100 200 -5\n10 2*20\n5 5 1*1 3*2.5\n");
+    ASSERT_TRUE(table.ReadMesh());
+    EXPECT_EQ(table.mesh.nx, 3);
+    EXPECT_EQ(table.mesh.originZ, -5.0F);
+    EXPECT_EQ(table.mesh.widthsX, (std::vector<float>{10, 20, 20}));
+    EXPECT_EQ(table.mesh.widthsY, (std::vector<float>{5, 5}));
+    EXPECT_EQ(table.mesh.widthsZ, (std::vector<float>{1, 2.5F, 2.5F, 2.5F}));
+    table.LoadText("1 1 1\n0 0 0\n7 7 7\n");
+    EXPECT_TRUE(table.ReadMesh());  // read once: the first mesh stays
+    EXPECT_EQ(table.mesh.widthsX, (std::vector<float>{10, 20, 20}));
+
+    for (const char* bad : {"0 1 1\n0 0 0\n1 1 1\n", "2 2 2\n0 0 0\n1 1\n", "x y z\n", "99999999 1 1\n0 0 0\n"}) {
+        FileGrid other;
+        other.LoadText(bad);
+        EXPECT_FALSE(other.ReadMesh()) << bad;
+    }
+}
+
+TEST(FileGridMesh, PublicUbcMeshes)
+{
+    VORLIX_SHARED_FILE_OR_SKIP(gravity, "ubc-mesh/ubcgif/grav3d_mesh.txt");
+    FileGrid table(gravity.string());
+    ASSERT_TRUE(table.ReadMesh());
+    EXPECT_EQ(table.mesh.widthsX.size(), 76U);
+    EXPECT_EQ(table.mesh.widthsZ.size(), 38U);
+    double total = 0;
+    for (const float w : table.mesh.widthsX) total += w;
+    EXPECT_NEAR(total, 2440.5998, 1e-3);
+    EXPECT_FLOAT_EQ(table.mesh.originX, -1220.299958F);
+
+    VORLIX_SHARED_FILE_OR_SKIP(chile, "ubc-mesh/pvgeo/craig_chile.msh");
+    FileGrid craig(chile.string());
+    ASSERT_TRUE(craig.ReadMesh());
+    EXPECT_EQ(craig.mesh.nz, 40);
+    EXPECT_EQ(craig.mesh.widthsZ.front(), 100.0F);
+    EXPECT_EQ(craig.mesh.widthsZ.back(), 350.0F);
 }
 
 }  // namespace

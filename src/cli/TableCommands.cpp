@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vorlix developers
+//
+// vorlix-cli table, stats and distinct: a delimited file loaded as the workspace loads it, printed as comma text.
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/CliCommand.h"
+#include "cli/CommandGroups.h"
+#include "core/table/AFile.h"
+#include "core/table/FileGrid.h"
+#include "core/table/StatsPages.h"
+#include "core/table/StringGrid.h"
+#include "core/util/CommaText.h"
+#include "core/util/Numbers.h"
+
+namespace vorlix::cli {
+namespace {
+
+constexpr const char* kLoadOptions = "[--tab | --comma | --delimiter C] [--header-only]";
+
+// The file and load options of a command; the other arguments are left in `rest`.
+struct LoadRequest {
+    std::string file;
+    bool tab = false;
+    bool comma = false;
+    std::optional<std::string> delimiter;
+    bool headerOnly = false;
+    std::vector<std::string> rest;
+};
+
+std::optional<LoadRequest> ParseLoadArguments(CliInvocation& call, const std::string& command)
+{
+    LoadRequest request;
+    std::vector<std::string> positional;
+    const auto& args = call.args;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--tab") {
+            request.tab = true;
+        } else if (arg == "--comma") {
+            request.comma = true;
+        } else if (arg == "--header-only") {
+            request.headerOnly = true;
+        } else if (arg == "--delimiter") {
+            if (i + 1 == args.size() || args[i + 1].empty()) {
+                call.err << "vorlix-cli " << command << ": --delimiter needs a character\n";
+                return std::nullopt;
+            }
+            request.delimiter = args[++i];
+        } else if (arg.size() > 2 && arg.rfind("--", 0) == 0) {
+            call.err << "vorlix-cli " << command << ": unknown option '" << arg << "'\n";
+            return std::nullopt;
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if ((request.tab ? 1 : 0) + (request.comma ? 1 : 0) + (request.delimiter ? 1 : 0) > 1) {
+        call.err << "vorlix-cli " << command << ": choose one of --tab, --comma and --delimiter\n";
+        return std::nullopt;
+    }
+    if (positional.empty()) {
+        call.err << "vorlix-cli " << command << ": no file given\n";
+        return std::nullopt;
+    }
+    request.file = positional.front();
+    request.rest.assign(positional.begin() + 1, positional.end());
+    return request;
+}
+
+// Loads the file as the workspace does; prints what the loader has to say to stderr. False on failure.
+bool Load(const LoadRequest& request, FileGrid& table, CliInvocation& call, const std::string& command)
+{
+    if (!AFile(request.file).exists) {
+        call.err << "vorlix-cli " << command << ": cannot find the file " << request.file << "\n";
+        return false;
+    }
+    table.tabDelimited = request.tab;
+    table.strictComma = request.comma;
+    table.customDelimited = request.delimiter.has_value();
+    table.customDelimiter = request.delimiter.value_or("");
+    table.headerOnly = request.headerOnly;
+    const Status status = table.Open(request.file);
+    for (const std::string& message : table.LoadMessages()) call.err << message << "\n";
+    if (!status) {
+        call.err << status.message() << "\n";
+        return false;
+    }
+    return true;
+}
+
+void WriteCommaLine(std::ostream& out, std::string& line, const std::vector<std::string_view>& cells)
+{
+    line.clear();
+    if (cells.size() == 1 && cells[0].empty()) {
+        line = "\"\"";
+    } else {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0) line += ',';
+            AppendCommaTextItem(line, cells[i]);
+        }
+    }
+    line += "\r\n";
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+}
+
+int RunTable(CliInvocation& call)
+{
+    const auto request = ParseLoadArguments(call, "table");
+    if (!request || !request->rest.empty()) {
+        if (request) call.err << "vorlix-cli table: unexpected argument '" << request->rest.front() << "'\n";
+        return kUsageError;
+    }
+    FileGrid table;
+    if (!Load(*request, table, call, "table")) return 1;
+    std::string line;
+    std::vector<std::string_view> cells;
+    for (int r = 0; r < table.rows.size(); ++r) {
+        const RowStore::RowView row = table.rows.View(r);
+        cells.clear();
+        for (int c = 0; c < row.size(); ++c) cells.push_back(row[c]);
+        WriteCommaLine(call.out, line, cells);
+    }
+    return call.out ? 0 : 1;
+}
+
+int RunStats(CliInvocation& call)
+{
+    const auto request = ParseLoadArguments(call, "stats");
+    if (!request || !request->rest.empty()) {
+        if (request) call.err << "vorlix-cli stats: unexpected argument '" << request->rest.front() << "'\n";
+        return kUsageError;
+    }
+    FileGrid table;
+    if (!Load(*request, table, call, "stats")) return 1;
+    StringGrid grid;
+    table.StatsToGrid(grid);
+    std::string line;
+    for (int r = 0; r < grid.RowCount(); ++r) WriteCommaLine(call.out, line, grid.RowCells(r));
+    return call.out ? 0 : 1;
+}
+
+int RunDistinct(CliInvocation& call)
+{
+    const auto request = ParseLoadArguments(call, "distinct");
+    if (!request) return kUsageError;
+    const auto column = request->rest.size() == 1 ? ParseDecimalInteger(request->rest[0]) : std::nullopt;
+    if (!column || *column < 1) {
+        call.err << "vorlix-cli distinct: give the file and a column number (1 for the first column)\n";
+        return kUsageError;
+    }
+    FileGrid table;
+    if (!Load(*request, table, call, "distinct")) return 1;
+    if (!table.IsColumn(*column - 1)) {
+        call.err << "vorlix-cli distinct: the table has " << table.columnCount << " columns, not " << *column << "\n";
+        return 1;
+    }
+    for (const std::string& line : DistinctValuesMemo(table, *column - 1, table.firstDataRow)) call.out << line << "\n";
+    return call.out ? 0 : 1;
+}
+
+}  // namespace
+
+void RegisterTableCommands(CliCommandRegistry& registry)
+{
+    registry.Add({"table", std::string("FILE ") + kLoadOptions,
+                  "load a delimited, LAS, ASEG-GDF or TEM file as the workspace does and print every row as comma text "
+                  "(files of any size load in full)",
+                  RunTable});
+    registry.Add({"stats", std::string("FILE ") + kLoadOptions,
+                  "print the Stats page of the file: \"stats\" and the labels, then the 18 statistic rows", RunStats});
+    registry.Add({"distinct", std::string("FILE COLUMN-NUMBER ") + kLoadOptions,
+                  "print the distinct values of a column (1-based) from the first data row on, with its label and "
+                  "count first",
+                  RunDistinct});
+}
+
+}  // namespace vorlix::cli
