@@ -123,7 +123,7 @@ TDBForm::TDBForm(Dialogs& dialogs, QStringList parameters, QWidget* parent)
     splitter->addWidget(PageControl1);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 3);
-    splitter->setSizes({290, 892});
+    splitter->setSizes({330, 852});
     StatusBar2 = new PanelStatusBar({2, 1}, {tr("DB"), tr("Table")}, this);
     StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
 
