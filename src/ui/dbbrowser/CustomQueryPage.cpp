@@ -4,7 +4,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "ui/common/MemoEdit.h"
@@ -46,14 +45,7 @@ CustomQueryPage::CustomQueryPage(QWidget* parent) : QWidget(parent)
     topLayout->setContentsMargins(0, 0, 0, 0);
     topLayout->addWidget(buttons);
     topLayout->addWidget(Memo2, 1);
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(top);
-    splitter->addWidget(StringGrid2);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 2);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(splitter);
+    LayOutAboveGrid(this, top, StringGrid2, 2);
 }
 
 }  // namespace vorlix::ui

@@ -4,7 +4,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "ui/common/MemoEdit.h"
@@ -20,6 +19,9 @@ DefaultSelectPage::DefaultSelectPage(QWidget* parent) : QWidget(parent)
     StringGrid1 = NewResultGrid(QStringLiteral("StringGrid1"), 0, this);
     ButtonUpdate = new QPushButton(tr("Update"), this);
     ButtonUpdate->setObjectName(QStringLiteral("ButtonUpdate"));
+    // Its showing tells whether the rows held a blob; editing rows back into a table is not something the page
+    // does, so the button is never pressable.
+    ButtonUpdate->setEnabled(false);
     Button7 = new QPushButton(tr("Duplicate"), this);
     Button7->setObjectName(QStringLiteral("Button7"));
     Button7->hide();
@@ -34,14 +36,7 @@ DefaultSelectPage::DefaultSelectPage(QWidget* parent) : QWidget(parent)
     buttons->addStretch(1);
     topLayout->addLayout(buttons);
 
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(top);
-    splitter->addWidget(StringGrid1);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 4);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(splitter);
+    LayOutAboveGrid(this, top, StringGrid1, 4);
 }
 
 }  // namespace vorlix::ui

@@ -12,8 +12,8 @@ class MemoEdit;
 class StringGridView;
 
 /// The page "Default Select Query": the select built for the chosen table (`Memo1`), its rows (`StringGrid1`), the
-/// "Update" button (shown by every default select, hidden when it meets a blob; it has no action) and the hidden
-/// "Duplicate" button.
+/// "Update" button (shown by every default select, hidden when it meets a blob; it has no action, so it is
+/// disabled) and the hidden "Duplicate" button.
 class DefaultSelectPage : public QWidget {
     Q_OBJECT
 

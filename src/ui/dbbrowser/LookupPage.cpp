@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "core/db/LookupRunner.h"
@@ -56,14 +55,7 @@ LookupPage::LookupPage(QWidget* parent) : QWidget(parent)
     topLayout->addLayout(controls);
 
     StringGridLookup = NewResultGrid(QStringLiteral("StringGridLookup"), kLookupGridTag, this);
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(top);
-    splitter->addWidget(StringGridLookup);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 2);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(splitter);
+    LayOutAboveGrid(this, top, StringGridLookup, 2);
 }
 
 }  // namespace vorlix::ui

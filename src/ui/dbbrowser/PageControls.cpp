@@ -3,6 +3,8 @@
 #include "ui/dbbrowser/PageControls.h"
 
 #include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
 
 #include "core/table/StringGrid.h"
 #include "ui/common/StringGridView.h"
@@ -19,6 +21,18 @@ StringGridView* NewResultGrid(const QString& name, int tag, QWidget* parent)
     grid.SetFixedRows(1);
     view->SetGrid(std::move(grid));
     return view;
+}
+
+void LayOutAboveGrid(QWidget* page, QWidget* top, StringGridView* grid, int gridShare)
+{
+    auto* splitter = new QSplitter(Qt::Vertical, page);
+    splitter->addWidget(top);
+    splitter->addWidget(grid);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, gridShare);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(splitter);
 }
 
 QPushButton* NewNamedButton(const QString& name, const QString& caption, QWidget* parent)

@@ -15,6 +15,10 @@ class StringGridView;
 /// window's number `tag` for the grid.
 StringGridView* NewResultGrid(const QString& name, int tag, QWidget* parent);
 
+/// Fills `page` with `top` above `grid`, a splitter between them; the grid gets `gridShare` times the height of
+/// the top part.
+void LayOutAboveGrid(QWidget* page, QWidget* top, StringGridView* grid, int gridShare);
+
 /// A push button with its control name.
 QPushButton* NewNamedButton(const QString& name, const QString& caption, QWidget* parent);
 

@@ -62,13 +62,19 @@ enum Page { kDefaultSelectPage, kCustomQueryPage, kDbInfoPage, kFixDtmPage, kLoo
 // re-parsing and repainting its output after every statement.
 constexpr qint64 kRefreshMilliseconds = 200;
 
-/// Long work on the interface thread: the wait cursor and the status-bar progress bar for as long as it lasts.
-/// The bar is hidden again at the end unless the work leaves it showing where it stopped (the batch does).
+/// Long work on the interface thread: the wait cursor and the status-bar progress bar for as long as it lasts, and
+/// `working` set so that the window is not closed under it. The bar is hidden again at the end unless the work
+/// leaves it showing where it stopped (the batch does).
 class LongWork {
 public:
-    LongWork(StatusBarProgress& bar, bool keepBar) : bar_(bar), keepBar_(keepBar) {}
+    LongWork(StatusBarProgress& bar, bool keepBar, bool& working)
+        : bar_(bar), keepBar_(keepBar), working_(working), wasWorking_(working)
+    {
+        working_ = true;
+    }
     ~LongWork()
     {
+        working_ = wasWorking_;
         if (!keepBar_) bar_.hide();
     }
     LongWork(const LongWork&) = delete;
@@ -78,6 +84,8 @@ private:
     WaitCursor cursor_;
     StatusBarProgress& bar_;
     bool keepBar_;
+    bool& working_;
+    bool wasWorking_;
 };
 
 /// Lets the window repaint what a long run has shown so far (user input waits until the run has ended).
@@ -273,6 +281,11 @@ void TDBForm::ReadCommandLine()
 
 void TDBForm::closeEvent(QCloseEvent* event)
 {
+    // A batch or a lookup lets the window repaint while it runs; a close asked for then waits until it ends.
+    if (working_) {
+        event->ignore();
+        return;
+    }
     SaveQueryHistory();
     session_.Close();
     event->accept();
@@ -321,12 +334,8 @@ void TDBForm::ConnectDatabase(const QString& path)
 
 void TDBForm::OpenDB1Click()
 {
-    FileDialogOptions options;
-    options.title = tr("Open DB");
-    options.filter = kDatabaseFilter;
+    FileDialogOptions options = DialogOptions(tr("Open DB"), kDatabaseFilter, {});
     options.filterIndex = 3;
-    options.initialFolder = databaseFolder_;
-    options.confirmOverwrite = false;
     if (const auto file = dialogs_.OpenFileName(options)) OpenDatabasePath(*file, true);
 }
 
@@ -375,10 +384,7 @@ void TDBForm::FormDropFiles(const QStringList& files)
 
 void TDBForm::SaveDBInfo1Click()
 {
-    FileDialogOptions options;
-    options.title = tr("Save DB Info");
-    options.initialFolder = databaseFolder_;
-    const auto file = dialogs_.SaveFileName(options);
+    const auto file = dialogs_.SaveFileName(DialogOptions(tr("Save DB Info"), {}, {}));
     if (!file) return;
     const Status saved = [&] {
         const WaitCursor cursor;
@@ -408,7 +414,7 @@ void TDBForm::ListBoxTablesClick()
 void TDBForm::RunDefaultSelect(const QString& table)
 {
     auto outcome = [&] {
-        const LongWork work(*progress_, false);
+        const LongWork work(*progress_, false, working_);
         return session_.RunDefaultSelect(FromQString(table), top_->DisplayOptions(), *progress_);
     }();
     if (!outcome) {
@@ -427,7 +433,7 @@ void TDBForm::ButtonExecuteClick()
     const std::string text = customQuery_->Memo2->TextBytes();
     if (text.empty()) return;
     auto outcome = [&] {
-        const LongWork work(*progress_, false);
+        const LongWork work(*progress_, false, working_);
         return session_.Execute(text, top_->DisplayOptions(), *progress_);
     }();
     if (!outcome) {
@@ -475,12 +481,7 @@ void TDBForm::StringGrid1ContextPopup(StringGridView* grid)
 
 void TDBForm::SaveGridToCsv(StringGridView* grid)
 {
-    FileDialogOptions options;
-    options.title = QStringLiteral("Safe Grid To File...");
-    options.filter = kCsvFilter;
-    options.defaultExtension = QStringLiteral("csv");
-    options.initialFolder = databaseFolder_;
-    const auto file = dialogs_.SaveFileName(options);
+    const auto file = dialogs_.SaveFileName(DialogOptions(QStringLiteral("Safe Grid To File..."), kCsvFilter, "csv"));
     if (!file) return;
     const Status saved = db::SaveGridCsv(grid->Grid(), ToPath(*file));
     if (!saved) {
@@ -508,7 +509,7 @@ void TDBForm::ButtonExecuteQueryPerLineClick()
     sinceRefresh.start();
     bool refreshed = false;
     const db::BatchOutcome outcome = [&] {
-        const LongWork work(*progress_, true);
+        const LongWork work(*progress_, true, working_);
         const auto afterStatement = [&](const db::BatchOutcome& sofar) {
             const db::BatchStep& step = sofar.steps.back();
             if (!step.failed) {
@@ -541,7 +542,7 @@ void TDBForm::Button10Click()
     QElapsedTimer sinceRefresh;
     sinceRefresh.start();
     const auto outcome = [&] {
-        const LongWork work(*progress_, false);
+        const LongWork work(*progress_, false, working_);
         const auto afterRow = [&](int row) {
             if (row == 1) progress_->Begin("Looking up rows", grid.RowCount() - 1);
             progress_->Advance(row);
@@ -572,13 +573,7 @@ Status TDBForm::LoadLookupTable(const QString& fileName)
 
 void TDBForm::Button9Click()
 {
-    FileDialogOptions options;
-    options.title = tr("Load CSV");
-    options.filter = kCsvFilter;
-    options.defaultExtension = QStringLiteral("csv");
-    options.initialFolder = databaseFolder_;
-    options.confirmOverwrite = false;
-    const auto file = dialogs_.OpenFileName(options);
+    const auto file = dialogs_.OpenFileName(DialogOptions(tr("Load CSV"), kCsvFilter, "csv"));
     if (!file) return;
     if (const Status loaded = LoadLookupTable(*file); !loaded) ShowMessage(loaded.message());
 }
@@ -604,12 +599,8 @@ Status TDBForm::LoadSqlFile(const QString& fileName, MemoEdit* memo)
 
 void TDBForm::ButtonSaveSQLClick()
 {
-    FileDialogOptions options;
-    options.title = tr("Select file to save SQL");
-    options.filter = kSqlFilter;
+    FileDialogOptions options = DialogOptions(tr("Select file to save SQL"), kSqlFilter, "sql");
     options.fileName = QStringLiteral("query.sql");
-    options.defaultExtension = QStringLiteral("sql");
-    options.initialFolder = databaseFolder_;
     const auto file = dialogs_.SaveFileName(options);
     if (!file) return;
     const Status saved = WriteFileAtomically(ToPath(*file), ActiveSqlMemo()->TextBytes());
@@ -622,13 +613,7 @@ void TDBForm::ButtonSaveSQLClick()
 
 void TDBForm::ButtonLoadSQLClick()
 {
-    FileDialogOptions options;
-    options.title = tr("Select SQL file");
-    options.filter = kSqlFilter;
-    options.defaultExtension = QStringLiteral("sql");
-    options.initialFolder = databaseFolder_;
-    options.confirmOverwrite = false;
-    const auto file = dialogs_.OpenFileName(options);
+    const auto file = dialogs_.OpenFileName(DialogOptions(tr("Select SQL file"), kSqlFilter, "sql"));
     if (!file) return;
     if (const Status loaded = LoadSqlFile(*file, ActiveSqlMemo()); !loaded) ShowMessage(loaded.message());
 }
@@ -690,7 +675,7 @@ void TDBForm::Button4Click()
 void TDBForm::RunFixDtm(bool silent)
 {
     const db::FixDtm::Outcome outcome = [&] {
-        const LongWork work(*progress_, false);
+        const LongWork work(*progress_, false, working_);
         progress_->Begin("fix DTM", 0);
         return session_.RunFixDtm(silent);
     }();
@@ -700,6 +685,16 @@ void TDBForm::RunFixDtm(bool silent)
         return;
     }
     fixDtm_->Button4->setEnabled(false);
+}
+
+FileDialogOptions TDBForm::DialogOptions(const QString& title, const QString& filter, const QString& extension) const
+{
+    FileDialogOptions options;
+    options.title = title;
+    options.filter = filter;
+    options.defaultExtension = extension;
+    options.initialFolder = databaseFolder_;
+    return options;
 }
 
 void TDBForm::ShowMessage(const std::string& text)

@@ -7,6 +7,7 @@
 
 #include "core/db/DatabaseSession.h"
 #include "core/util/Result.h"
+#include "ui/common/Dialogs.h"
 
 class QAction;
 class QTabWidget;
@@ -18,7 +19,6 @@ class DbInfoPage;
 class DbLeftPanel;
 class DbTopStrip;
 class DefaultSelectPage;
-class Dialogs;
 class FixDtmPage;
 class LookupPage;
 class MemoEdit;
@@ -102,6 +102,8 @@ private:
     void RunFixDtm(bool silent);
     void DuplicateLastRow(StringGridView* grid);
     void ShowMessage(const std::string& text);
+    /// A file dialog starting in the database's folder; save dialogs ask before overwriting.
+    FileDialogOptions DialogOptions(const QString& title, const QString& filter, const QString& extension) const;
     /// The SQL editor the SQL file buttons work on: `Memo3` with "DB_Lookup" in front, else `Memo2`.
     MemoEdit* ActiveSqlMemo() const;
     Status LoadSqlFile(const QString& fileName, MemoEdit* memo);
@@ -129,6 +131,7 @@ private:
     QString databaseFolder_;  ///< where the database, CSV and report dialogs start
     int blobCol_ = -1;        ///< the result cell whose blob was decoded last
     int blobRow_ = -1;
+    bool working_ = false;  ///< long work is running (the window repaints during batches and lookups)
     bool shown_ = false;
     bool started_ = false;
 };

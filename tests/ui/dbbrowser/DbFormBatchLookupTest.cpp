@@ -10,18 +10,6 @@
 using namespace vorlix;
 using vorlix::test::DbFormHarness;
 
-namespace {
-
-QStringList Row(DbFormHarness& harness, const char* grid, int row)
-{
-    QStringList cells;
-    const StringGrid& g = harness.Grid(grid)->Grid();
-    for (int c = 0; c < g.ColCount(); ++c) cells << QString::fromStdString(std::string(g.Cell(c, row)));
-    return cells;
-}
-
-}  // namespace
-
 /// "Execute - Query per line" and the lookup page with its CSV table.
 class DbFormBatchLookupTest : public QObject {
     Q_OBJECT
@@ -43,15 +31,15 @@ private slots:
 
         const StringGrid& grid = harness.Grid("StringGrid2")->Grid();
         QCOMPARE(grid.RowCount(), 7);
-        QCOMPARE(Row(harness, "StringGrid2", 0).mid(0, 3), (QStringList{"1", "50", "50"}));  // the first line
-        QCOMPARE(Row(harness, "StringGrid2", 1).mid(0, 2), (QStringList{"Name", "Setting"}));
-        QCOMPARE(Row(harness, "StringGrid2", 2).mid(0, 2), (QStringList{"Units", "metres"}));
+        QCOMPARE(harness.Row("StringGrid2", 0).mid(0, 3), (QStringList{"1", "50", "50"}));  // the first line
+        QCOMPARE(harness.Row("StringGrid2", 1).mid(0, 2), (QStringList{"Name", "Setting"}));
+        QCOMPARE(harness.Row("StringGrid2", 2).mid(0, 2), (QStringList{"Units", "metres"}));
         // Values are joined unquoted, so the blanks of a value split it into cells.
-        QCOMPARE(Row(harness, "StringGrid2", 4).mid(0, 5),
+        QCOMPARE(harness.Row("StringGrid2", 4).mid(0, 5),
                  (QStringList{"Survey", "Example", "helicopter", "TEM", "survey"}));
-        QCOMPARE(Row(harness, "StringGrid2", 5).mid(0, 2), (QStringList{"4", "Line_4"}));
-        QVERIFY2(Row(harness, "StringGrid2", 5)[2].contains("Nowhere"), qPrintable(Row(harness, "StringGrid2", 5)[2]));
-        QCOMPARE(Row(harness, "StringGrid2", 6).mid(0, 3), (QStringList{"5", "1", "51"}));
+        QCOMPARE(harness.Row("StringGrid2", 5).mid(0, 2), (QStringList{"4", "Line_4"}));
+        QVERIFY2(harness.Row("StringGrid2", 5)[2].contains("Nowhere"), qPrintable(harness.Row("StringGrid2", 5)[2]));
+        QCOMPARE(harness.Row("StringGrid2", 6).mid(0, 3), (QStringList{"5", "1", "51"}));
 
         QCOMPARE(harness.dialogs.messages, QStringList{"Complete"});
         QCOMPARE(harness.Find<QLabel>("StaticText1")->text(), QString("RECORDS: 1"));
@@ -66,6 +54,22 @@ private slots:
                  QStringList{"SELECT [Name], [Setting] FROM [Database Display Settings]"});
         harness.Button("ButtonPrior")->click();
         QVERIFY(harness.Memo("Memo2")->Lines().front().startsWith("UPDATE [Stations Table]"));
+    }
+
+    void aCloseAskedForDuringABatchWaitsUntilItEnds()
+    {
+        DbFormHarness harness;
+        VORLIX_EXAMPLE_DATABASE_OR_FAIL(database, harness);
+        QVERIFY(harness.Start({database}));
+        harness.ShowPage(vorlix::test::kCustomQueryPage);
+        harness.Memo("Memo2")->setPlainText(
+            "SELECT Count(*) AS N FROM [Stations Table]\nSELECT Count(*) AS M FROM [Inversion Control]");
+        // The batch repaints the window after its first statement; the close waiting in the queue arrives then.
+        QCoreApplication::postEvent(&harness.Form(), new QCloseEvent);
+        harness.Button("ButtonExecuteQueryPerLine")->click();
+        QCOMPARE(harness.Row("StringGrid2", 3), QStringList{"4"});
+        QCOMPARE(harness.dialogs.messages, QStringList{"Complete"});
+        QVERIFY(harness.Form().close());
     }
 
     void lookupAppendsTheFirstRecordOfEachRowsQuery()
@@ -87,11 +91,11 @@ private slots:
             "[ID] = XXXHOLEIDXXX");
         harness.Button("Button10")->click();
         QVERIFY2(harness.dialogs.messages.isEmpty(), qPrintable(harness.dialogs.messages.join('\n')));
-        QCOMPARE(Row(harness, "StringGridLookup", 0),
+        QCOMPARE(harness.Row("StringGridLookup", 0),
                  (QStringList{"Hole", "StationID", "Line", "Station", "Elevation"}));
-        QCOMPARE(Row(harness, "StringGridLookup", 1), (QStringList{"DH1", "2", "1010", "2", "367.47"}));
-        QCOMPARE(Row(harness, "StringGridLookup", 2), (QStringList{"DH2", "999", "", "", ""}));
-        QCOMPARE(Row(harness, "StringGridLookup", 3), (QStringList{"DH3", "3", "1010", "3", "359.94"}));
+        QCOMPARE(harness.Row("StringGridLookup", 1), (QStringList{"DH1", "2", "1010", "2", "367.47"}));
+        QCOMPARE(harness.Row("StringGridLookup", 2), (QStringList{"DH2", "999", "", "", ""}));
+        QCOMPARE(harness.Row("StringGridLookup", 3), (QStringList{"DH3", "3", "1010", "3", "359.94"}));
         QVERIFY(!harness.Find<QProgressBar>("ProgressBar1")->isVisibleTo(&harness.Form()));
 
         const QString saved = harness.Path("looked-up.csv");

@@ -86,6 +86,15 @@ public:
         return QString::fromStdString(std::string(Grid(grid)->Grid().Cell(col, row)));
     }
 
+    /// The cells of one grid row.
+    QStringList Row(const char* grid, int row) const
+    {
+        QStringList cells;
+        const StringGrid& g = Grid(grid)->Grid();
+        for (int c = 0; c < g.ColCount(); ++c) cells << QString::fromStdString(std::string(g.Cell(c, row)));
+        return cells;
+    }
+
     /// Clicks the table `name` in the "Tables" list; false when the list does not hold it.
     bool ClickTable(const QString& name)
     {

@@ -11,14 +11,6 @@ namespace {
 
 constexpr int kLayerDefsColumn = 3;
 
-QStringList Row(DbFormHarness& harness, const char* grid, int row)
-{
-    QStringList cells;
-    const StringGrid& g = harness.Grid(grid)->Grid();
-    for (int c = 0; c < g.ColCount(); ++c) cells << QString::fromStdString(std::string(g.Cell(c, row)));
-    return cells;
-}
-
 void EditCell(ui::StringGridView* view, int col, int gridRow, const QString& text)
 {
     ui::StringGridModel* model = view->GridModel();
@@ -54,10 +46,10 @@ private slots:
         QVERIFY(StartOnTheModels(harness, database));
         ui::StringGridView* results = harness.Grid("StringGrid2");
         DbFormHarness::DoubleClickCell(results, kLayerDefsColumn, 2);  // "Three layer conductor"
-        QCOMPARE(Row(harness, "StringGridBlob", 0),
+        QCOMPARE(harness.Row("StringGridBlob", 0),
                  (QStringList{"depth", "thick", "res", "perm", "res_min", "res_max", "res_flag", "thick_flag"}));
         QCOMPARE(harness.Grid("StringGridBlob")->Grid().RowCount(), 4);
-        for (int r = 0; r < 3; ++r) QCOMPARE(Row(harness, "StringGridBlob", r + 1), kThreeLayerModel[r]);
+        for (int r = 0; r < 3; ++r) QCOMPARE(harness.Row("StringGridBlob", r + 1), kThreeLayerModel[r]);
         QPushButton* update = harness.Button("ButtonUpdateBlob");
         QVERIFY(update->isVisibleTo(&harness.Form()));
 
@@ -87,22 +79,22 @@ private slots:
         DbFormHarness::DoubleClickCell(results, kLayerDefsColumn, 2);
         harness.Button("ButtonDuplicate")->click();
         QCOMPARE(results->Grid().RowCount(), 7);
-        QCOMPARE(Row(harness, "StringGrid2", 6), (QStringList{"6", "Ten layer smooth", "10", "<BLOB>"}));
+        QCOMPARE(harness.Row("StringGrid2", 6), (QStringList{"6", "Ten layer smooth", "10", "<BLOB>"}));
         QVERIFY(!results->Grid().Object(kLayerDefsColumn, 6));
 
         EditCell(results, 1, 6, "Copy of three layers");
         EditCell(results, 2, 6, "3");
         // The copy's blob cell has no bytes: the blob grid keeps the decoded model, the copy becomes the blob row.
         DbFormHarness::DoubleClickCell(results, kLayerDefsColumn, 6);
-        QCOMPARE(Row(harness, "StringGridBlob", 3), kThreeLayerModel[2]);
+        QCOMPARE(harness.Row("StringGridBlob", 3), kThreeLayerModel[2]);
         harness.Button("ButtonUpdateBlob")->click();
         QVERIFY2(harness.dialogs.messages.isEmpty(), qPrintable(harness.dialogs.messages.join('\n')));
 
         harness.Execute("SELECT * FROM [Initial Inversion Models] WHERE [ID] = 6");
-        QCOMPARE(Row(harness, "StringGrid2", 1).mid(0, 3), (QStringList{"6", "Copy of three layers", "3"}));
+        QCOMPARE(harness.Row("StringGrid2", 1).mid(0, 3), (QStringList{"6", "Copy of three layers", "3"}));
         QCOMPARE(results->Grid().Object(kLayerDefsColumn, 1)->size(), 96u);
         DbFormHarness::DoubleClickCell(results, kLayerDefsColumn, 1);
-        for (int r = 0; r < 3; ++r) QCOMPARE(Row(harness, "StringGridBlob", r + 1), kThreeLayerModel[r]);
+        for (int r = 0; r < 3; ++r) QCOMPARE(harness.Row("StringGridBlob", r + 1), kThreeLayerModel[r]);
     }
 
     void otherBlobsDecodeButOnlyLayerModelsOfTheCustomQueryCanBeWritten()
@@ -122,14 +114,14 @@ private slots:
         // A column whose data is laid out by column: all time centres, then all widths, then all observations.
         harness.Execute("SELECT [ID], [TimeWindows], [ReadingData] FROM [Station Inversions] WHERE [ID] = 1");
         DbFormHarness::DoubleClickCell(harness.Grid("StringGrid2"), 2, 1);
-        QCOMPARE(Row(harness, "StringGridBlob", 0), (QStringList{"TimeCentre", "TimeWidth", "Obs"}));
+        QCOMPARE(harness.Row("StringGridBlob", 0), (QStringList{"TimeCentre", "TimeWidth", "Obs"}));
         QCOMPARE(harness.Grid("StringGridBlob")->Grid().RowCount(), 21);
         QCOMPARE(harness.Cell("StringGridBlob", 0, 1), QString("0.0199999995529652"));
         QVERIFY(!harness.Button("ButtonUpdateBlob")->isVisibleTo(&harness.Form()));
 
         // A column that is no blob column leaves everything as it was.
         DbFormHarness::DoubleClickCell(harness.Grid("StringGrid2"), 1, 1);
-        QCOMPARE(Row(harness, "StringGridBlob", 0), (QStringList{"TimeCentre", "TimeWidth", "Obs"}));
+        QCOMPARE(harness.Row("StringGridBlob", 0), (QStringList{"TimeCentre", "TimeWidth", "Obs"}));
     }
 
     void duplicateOfARowWithoutAnIntegerIdSaysSo()
