@@ -24,6 +24,9 @@
 namespace vorlix {
 namespace {
 
+// Thrown by TokeniseLines when the progress sink asks to stop; Parse turns it into its status.
+struct LoadCancelled {};
+
 bool CellMatches(std::string_view cell, std::string_view text, bool exact, bool startsWith)
 {
     if (exact) return EqualsIgnoringCase(cell, text);
@@ -87,7 +90,7 @@ Status FileGrid::Open(const std::string& name)
     } else {
         isLas = HasExtension(extension, ".las");
         isTem = HasExtension(extension, ".tem");
-        read = TextFileReader::ReadLines(AFile::NativePath(name), lines);
+        read = TextFileReader::ReadLines(AFile::NativePath(name), lines, Progress());
     }
     if (!read.ok()) lines.clear();
     InsertCompanionNames();
@@ -129,6 +132,9 @@ Status FileGrid::Parse()
         }
         DefinitionPasses();
         if (isTem) TemPass();
+    } catch (const LoadCancelled&) {
+        Clear();
+        return Status::Error(TextFileReader::kCancelled);
     } catch (const std::bad_alloc&) {
         Clear();
         return Status::Error("Not enough memory to split the lines of " + fileName + " into cells");
@@ -237,7 +243,8 @@ void FileGrid::TemPass()
 
 void FileGrid::TokeniseLines(std::size_t first, std::size_t last, const LineTokeniser& tokeniser)
 {
-    const RowParser::Outcome outcome = RowParser::Parse(lines, first, last, tokeniser, rows);
+    const RowParser::Outcome outcome = RowParser::Parse(lines, first, last, tokeniser, rows, Progress());
+    if (outcome.cancelled) throw LoadCancelled{};
     columnCount = std::max(columnCount, outcome.widest);
     if (outcome.firstCutLine >= 0) {
         loadMessages_.push_back("Line " + std::to_string(outcome.firstCutLine + 1) + " of " + fileName +
