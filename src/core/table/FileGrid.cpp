@@ -163,31 +163,9 @@ bool FileGrid::LasPass()
         lines.erase(0, dataLine + 1);
         lines.KeepIf([](std::size_t, std::string_view line) { return line.empty() || line.front() != '#'; });
         if (header.wrapped && !header.names.empty()) {
-            // One depth step spreads over several lines: join them, so that each row holds one step.
-            const LineTokeniser tokeniser;
-            struct Counter {
-                std::size_t cells = 0;
-                void Span(std::size_t, std::size_t) { ++cells; }
-                void Text(std::string_view) { ++cells; }
-            };
-            std::vector<std::string> joined;
-            std::string step;
-            std::size_t cells = 0;
-            for (const std::string_view line : lines) {
-                Counter counter;
-                tokeniser.Split(line, counter);
-                if (!step.empty()) step += ' ';
-                step += line;
-                cells += counter.cells;
-                if (cells >= header.names.size()) {
-                    joined.push_back(std::move(step));
-                    step.clear();
-                    cells = 0;
-                }
-            }
-            if (!TrimBlanks(step).empty()) joined.push_back(std::move(step));
+            const std::vector<std::string> steps = LasHeader::JoinWrappedSteps(lines, header.names.size());
             lines.clear();
-            for (const std::string& line : joined) lines.push_back(line);
+            for (const std::string& step : steps) lines.push_back(step);
         }
         lines.insert(0, LasHeader::JoinedLine(header.units));
         lines.insert(0, LasHeader::JoinedLine(header.names));
