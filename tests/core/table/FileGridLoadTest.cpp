@@ -262,5 +262,41 @@ TEST(FileGridLoad, ReportsProgressAndCanBeCancelled)
     }
 }
 
+// A file cut short while it is read (here by the progress sink, after the first 16 MB piece) gives the rows of
+// what was there, not a failure or a crash.
+TEST(FileGridLoad, FileThatShrinksWhileReadGivesWhatWasThere)
+{
+    test::TemporaryFolder folder;
+    const auto path = folder / "shrinking.csv";
+    const std::string line = "1234567,2.5,text\n";  // 17 bytes
+    std::string text;
+    while (text.size() < (std::size_t{20} << 20)) text += line;
+    test::WriteBytes(path, text);
+    const std::size_t keep = (std::size_t{16} << 20) + 5 * line.size();
+
+    struct Truncating : ProgressSink {
+        std::filesystem::path path;
+        std::size_t keep = 0;
+        bool done = false;
+        void Begin(std::string_view, std::int64_t) override {}
+        void Advance(std::int64_t) override
+        {
+            if (done) return;
+            std::filesystem::resize_file(path, keep);
+            done = true;
+        }
+        bool IsCancelled() const override { return false; }
+    } truncating;
+    truncating.path = path;
+    truncating.keep = keep;
+
+    FileGrid table;
+    table.SetProgress(&truncating);
+    ASSERT_TRUE(table.Open(path.string()).ok());
+    EXPECT_EQ(table.lines.size(), (keep + line.size() - 1) / line.size());
+    EXPECT_EQ(table.Cell(2, 0), "text");
+    EXPECT_EQ(table.rowCount, static_cast<int>(table.rows.size()));
+}
+
 }  // namespace
 }  // namespace vorlix
