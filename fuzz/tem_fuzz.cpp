@@ -18,14 +18,10 @@
 
 namespace {
 
-const std::filesystem::path& Folder()
+// A scratch folder per process, made for each input and removed after it.
+std::filesystem::path Folder()
 {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("vorlix-tem-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    return std::filesystem::temp_directory_path() / ("vorlix-tem-fuzz-" + std::to_string(getpid()));
 }
 
 }  // namespace
@@ -35,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t cut = input.find('\xFF');
     const std::string_view tem = input.substr(0, cut);
+    std::filesystem::create_directories(Folder());
     {
         std::ofstream chn(Folder() / "fuzz.chn", std::ios::binary | std::ios::trunc);
         if (cut != std::string_view::npos) chn << input.substr(cut + 1);
@@ -52,5 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         vorlix::fuzz::Require(!header.message.empty());
     }
+    std::error_code ec;
+    std::filesystem::remove_all(Folder(), ec);
     return 0;
 }
