@@ -27,7 +27,10 @@ const CliCommandRegistry& AllCommands()
     static const CliCommandRegistry registry = [] {
         CliCommandRegistry r;
         RegisterGeneralCommands(r);
+        RegisterGridCommands(r);
+        RegisterMapInfoCommands(r);
         RegisterTableCommands(r);
+        RegisterDbCommands(r);
         return r;
     }();
     return registry;

@@ -9,6 +9,9 @@ namespace vorlix::cli {
 class CliCommandRegistry;
 
 void RegisterGeneralCommands(CliCommandRegistry& registry);
+void RegisterGridCommands(CliCommandRegistry& registry);
+void RegisterMapInfoCommands(CliCommandRegistry& registry);
 void RegisterTableCommands(CliCommandRegistry& registry);
+void RegisterDbCommands(CliCommandRegistry& registry);
 
 }  // namespace vorlix::cli

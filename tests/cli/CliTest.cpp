@@ -2,30 +2,19 @@
 // Copyright (C) 2026 The Vorlix developers
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "CliRun.h"
 #include "cli/CliCommand.h"
 #include "core/util/Version.h"
 
 namespace vorlix::cli {
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunArgs(std::vector<std::string> args)
-{
-    std::ostringstream out, err;
-    const int code = RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::CliOutcome;
+const auto RunArgs = test::RunCliCommand;
 
 TEST(Cli, HelpListsEveryCommand)
 {
-    const CliRun help = RunArgs({"help"});
+    const CliOutcome help = RunArgs({"help"});
     EXPECT_EQ(help.code, 0);
     for (const CliCommand& command : AllCommands().All())
         EXPECT_NE(help.out.find("  " + command.name), std::string::npos) << command.name;
@@ -33,14 +22,14 @@ TEST(Cli, HelpListsEveryCommand)
 
 TEST(Cli, VersionPrintsTheProgramVersion)
 {
-    const CliRun version = RunArgs({"--version"});
+    const CliOutcome version = RunArgs({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, "Vorlix " + VersionText() + "\n");
 }
 
 TEST(Cli, UnknownOrMissingCommandIsAUsageError)
 {
-    const CliRun unknown = RunArgs({"frobnicate"});
+    const CliOutcome unknown = RunArgs({"frobnicate"});
     EXPECT_EQ(unknown.code, kUsageError);
     EXPECT_NE(unknown.err.find("unknown command 'frobnicate'"), std::string::npos);
     EXPECT_TRUE(unknown.out.empty());

@@ -14,15 +14,6 @@ namespace {
 
 constexpr std::size_t kWriteBufferSize = 1 << 20;
 
-std::string RandomSuffix()
-{
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
-    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string suffix;
-    for (int i = 0; i < 8; ++i) suffix += kAlphabet[generator() % (sizeof(kAlphabet) - 1)];
-    return suffix;
-}
-
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {}
@@ -43,9 +34,8 @@ Status AtomicFileWriter::Open()
     writeError_ = 0;
     std::error_code ec;
     if (std::filesystem::is_directory(target_, ec)) return Failure("It is a folder.");
-    const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
     for (int attempt = 0; attempt < 16 && file_ == nullptr; ++attempt) {
-        temporary_ = folder / ("." + target_.filename().string() + ".tmp-" + RandomSuffix());
+        temporary_ = TemporarySiblingPath(target_);
         file_ = OpenFileExclusive(temporary_);
         if (file_ == nullptr && errno != EEXIST) break;
     }

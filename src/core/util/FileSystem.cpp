@@ -8,7 +8,24 @@
 #include <unistd.h>
 #endif
 
+#include <random>
+
 namespace vorlix {
+
+std::string RandomFileSuffix()
+{
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix;
+    for (int i = 0; i < 8; ++i) suffix += kAlphabet[generator() % (sizeof(kAlphabet) - 1)];
+    return suffix;
+}
+
+std::filesystem::path TemporarySiblingPath(const std::filesystem::path& target)
+{
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    return folder / ("." + target.filename().string() + ".tmp-" + RandomFileSuffix());
+}
 
 std::FILE* OpenFileExclusive(const std::filesystem::path& path)
 {

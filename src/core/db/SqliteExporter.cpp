@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vorlix developers
+#include "core/db/SqliteExporter.h"
+
+#include <random>
+
+#include "core/db/AccessProvider.h"
+#include "core/db/AccessSqlTranslator.h"
+#include "core/db/SqliteStatement.h"
+
+namespace vorlix::db {
+namespace {
+
+std::string ColumnDefinitions(const std::vector<FieldInfo>& fields)
+{
+    std::string out;
+    for (const FieldInfo& f : fields) {
+        if (!out.empty()) out += ", ";
+        out += QuoteIdentifier(f.name);
+        if (!f.declaredType.empty()) out += " " + f.declaredType;
+        if (f.type == FieldDataType::WideString || f.type == FieldDataType::WideMemo) out += " COLLATE NOCASE";
+    }
+    return out;
+}
+
+Status CopyTable(Connection& source, sqlite3* target, const std::string& table, ProgressSink& progress)
+{
+    auto fields = source.Fields(table);
+    if (!fields) return fields.status();
+    const std::string name = QuoteIdentifier(table);
+    if (Status s = ExecSqlite(target, "CREATE TABLE " + name + "(" + ColumnDefinitions(*fields) + ")"); !s) return s;
+    // Read straight from the source's SQLite side (no dialect translation needed for a plain scan).
+    std::string select = "SELECT ";
+    std::string insert = "INSERT INTO " + name + " VALUES (";
+    for (std::size_t i = 0; i < fields->size(); ++i) {
+        select += (i ? ", " : "") + QuoteIdentifier((*fields)[i].name);
+        insert += i ? ", ?" : "?";
+    }
+    select += " FROM main." + name;
+    insert += ")";
+    auto reader = PrepareSqlite(source.Handle(), select);
+    if (!reader) return reader.status();
+    auto writer = PrepareSqlite(target, insert);
+    if (!writer) return writer.status();
+    const int columns = static_cast<int>(fields->size());
+    ProgressTicker ticker(progress, 1024);
+    std::int64_t rows = 0;
+    for (;;) {
+        const int rc = sqlite3_step(reader->get());
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) return Status::Error(sqlite3_errmsg(source.Handle()));
+        for (int c = 0; c < columns; ++c)
+            sqlite3_bind_value(writer->get(), c + 1, sqlite3_column_value(reader->get(), c));
+        if (sqlite3_step(writer->get()) != SQLITE_DONE) return Status::Error(sqlite3_errmsg(target));
+        sqlite3_reset(writer->get());
+        if (!ticker.Tick(++rows)) return Status::Error("The copy was cancelled.");
+    }
+    return Status::Ok();
+}
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& target)
+{
+    static std::mt19937_64 generator{std::random_device{}()};
+    for (;;) {
+        std::filesystem::path candidate = target;
+        candidate += ".tmp-" + std::to_string(generator() % 1000000000ULL);
+        std::error_code ec;
+        if (!std::filesystem::exists(candidate, ec)) return candidate;
+    }
+}
+
+}  // namespace
+
+Status SqliteExporter::Export(Connection& source, const std::filesystem::path& target, ProgressSink& progress)
+{
+    const std::string targetName = target.string();
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec) && std::filesystem::equivalent(target, source.Path(), ec))
+        return Status::Error("Cannot copy \"" + source.Path().string() + "\" onto itself.");
+    const std::filesystem::path temporary = TemporaryBeside(target);
+    auto fail = [&](const std::string& message) {
+        std::filesystem::remove(temporary, ec);
+        return Status::Error("Cannot write the SQLite copy \"" + targetName + "\": " + message);
+    };
+    Status result;
+    {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(temporary.string().c_str(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, nullptr);
+        DatabasePtr db(raw);
+        if (rc != SQLITE_OK) return fail(raw ? sqlite3_errmsg(raw) : "out of memory");
+        if (Status s = ExecSqlite(raw, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN"); !s)
+            return fail(s.message());
+        const auto& tables = source.TableNames();
+        progress.Begin("Copying tables", static_cast<std::int64_t>(tables.size()));
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            const std::string& table = tables[t];
+            if (source.IsView(table)) continue;
+            if (Status s = CopyTable(source, raw, table, progress); !s)
+                return fail("table \"" + table + "\": " + s.message());
+            progress.Advance(static_cast<std::int64_t>(t + 1));
+        }
+        if (source.Access()) {
+            for (const SavedQuery& query : source.Access()->SavedQueries()) {
+                if (!query.IsView() || !query.problem.empty()) continue;
+                auto translated = AccessSqlTranslator::Translate(query.sql);
+                if (!translated) continue;
+                ExecSqlite(raw, "CREATE VIEW " + QuoteIdentifier(query.name) + " AS " + *translated);
+            }
+        }
+        if (Status s = ExecSqlite(raw, "COMMIT"); !s) return fail(s.message());
+        if (sqlite3_close(db.release()) != SQLITE_OK) return fail("the file could not be closed.");
+    }
+    std::filesystem::rename(temporary, target, ec);
+    if (ec) return fail(ec.message());
+    return result;
+}
+
+}  // namespace vorlix::db

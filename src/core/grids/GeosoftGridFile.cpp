@@ -1,0 +1,343 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vorlix developers
+#include "core/grids/GeosoftGridFile.h"
+
+#include <zlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "core/grids/GridCellDecoder.h"
+#include "core/util/AtomicFileWriter.h"
+#include "core/util/ByteOrder.h"
+#include "core/util/FileSystem.h"
+
+namespace vorlix {
+namespace {
+
+constexpr std::size_t kHeaderSize = 512;
+constexpr int kCompressedFlag = 1024;
+// zlib cannot shrink data by more than about 1032:1; a compressed grid claiming more cells than that is damaged.
+constexpr std::int64_t kMaxCompressionRatio = 1100;
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string Name(const std::filesystem::path& path)
+{
+    return path.string();
+}
+
+Status Refuse(const std::filesystem::path& path, const std::string& why)
+{
+    return Status::Error("Cannot read the grid \"" + Name(path) + "\": " + why);
+}
+
+std::optional<GridCellType> CellTypeOf(int elementSize, int storageFormat)
+{
+    switch (elementSize) {
+        case 1:
+            return storageFormat == 0 ? GridCellType::UInt8 : GridCellType::Int8;
+        case 2:
+            return storageFormat == 0 ? GridCellType::UInt16 : GridCellType::Int16;
+        case 4:
+            if (storageFormat == 2) return GridCellType::Float32;
+            return storageFormat == 0 ? GridCellType::UInt32 : GridCellType::Int32;
+        case 8:
+            if (storageFormat == 2) return GridCellType::Float64;
+            return storageFormat == 0 ? GridCellType::UInt64 : GridCellType::Int64;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string SignatureOfOtherFormat(std::span<const char> start)
+{
+    const std::string_view text(start.data(), std::min<std::size_t>(start.size(), 4));
+    if (text == "DSRB") return "it is a Surfer 7 grid, not a Geosoft grid";
+    if (text == "DSBB") return "it is a Surfer 6 binary grid, not a Geosoft grid";
+    if (text == "DSAA") return "it is a Surfer text grid, not a Geosoft grid";
+    if (text == "CDF\x01" || text == "CDF\x02" || text == "\x89HDF") return "it is a netCDF grid, not a Geosoft grid";
+    return {};
+}
+
+// Reads exactly `size` bytes at `offset`; false on a short read.
+bool ReadAt(std::FILE* file, std::int64_t offset, char* buffer, std::size_t size)
+{
+    if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return false;
+    return std::fread(buffer, 1, size, file) == size;
+}
+
+std::int64_t FileSizeOf(std::FILE* file)
+{
+    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+    return static_cast<std::int64_t>(std::ftell(file));
+}
+
+// Copies one stored vector into the cells: a row for KX = 1, a column for KX = -1.
+void PlaceVector(const float* vector, int v, const GridHeader& stored, GridCells& cells)
+{
+    if (stored.KX == 1) {
+        std::memcpy(cells.data() + static_cast<std::size_t>(v) * static_cast<std::size_t>(stored.NE), vector,
+                    static_cast<std::size_t>(stored.NE) * sizeof(float));
+        return;
+    }
+    // Columns: vector v is column v of the grid, its element e is row e (from the south).
+    const auto columns = static_cast<std::size_t>(stored.NV);
+    for (int e = 0; e < stored.NE; ++e)
+        cells[static_cast<std::size_t>(e) * columns + static_cast<std::size_t>(v)] = vector[e];
+}
+
+Status ReadUncompressed(std::FILE* file, const std::filesystem::path& path, const GridHeader& stored,
+                        const GridCellDecoding& decoding, GridCells& cells)
+{
+    const std::size_t elementSize = CellTypeSize(decoding.type);
+    const auto vectorLength = static_cast<std::size_t>(stored.NE);
+    // Several vectors per read keep the number of calls low on large grids.
+    const int vectorsPerRead =
+        static_cast<int>(std::max<std::size_t>(1, (std::size_t{1} << 22) / (vectorLength * elementSize)));
+    std::vector<char> raw(vectorLength * elementSize * static_cast<std::size_t>(std::min(vectorsPerRead, stored.NV)));
+    std::vector<float> decoded(stored.KX == 1 ? 0 : vectorLength);
+    if (std::fseek(file, static_cast<long>(kHeaderSize), SEEK_SET) != 0)
+        return Refuse(path, "the file cannot be read.");
+    for (int first = 0; first < stored.NV; first += vectorsPerRead) {
+        const int count = std::min(vectorsPerRead, stored.NV - first);
+        const std::size_t bytes = vectorLength * elementSize * static_cast<std::size_t>(count);
+        if (std::fread(raw.data(), 1, bytes, file) != bytes)
+            return Refuse(path, "the file ends before all " + std::to_string(stored.CellCount()) + " cells were read.");
+        if (stored.KX == 1) {
+            // Rows: decode straight into place.
+            DecodeGridCells(raw.data(), vectorLength * static_cast<std::size_t>(count), decoding,
+                            cells.data() + static_cast<std::size_t>(first) * vectorLength);
+            continue;
+        }
+        for (int k = 0; k < count; ++k) {
+            DecodeGridCells(raw.data() + static_cast<std::size_t>(k) * vectorLength * elementSize, vectorLength,
+                            decoding, decoded.data());
+            PlaceVector(decoded.data(), first + k, stored, cells);
+        }
+    }
+    return Status::Ok();
+}
+
+Status ReadCompressed(std::FILE* file, std::int64_t fileSize, const std::filesystem::path& path,
+                      const GridHeader& stored, const GridCellDecoding& decoding, GridCells& cells)
+{
+    // After the header: signature, compression type, block count and vectors per block (int32 each), then the
+    // file offset of every block (int64) and its compressed size (int32). Each block starts with 16 bytes of its
+    // own, followed by a zlib stream of whole vectors.
+    char table[16];
+    if (!ReadAt(file, kHeaderSize, table, sizeof table)) return Refuse(path, "the compression table is missing.");
+    const auto blocks = LoadLittleEndian<std::int32_t>(table + 8);
+    const auto vectorsPerBlock = LoadLittleEndian<std::int32_t>(table + 12);
+    if (blocks <= 0 || vectorsPerBlock <= 0 || static_cast<std::int64_t>(blocks) * vectorsPerBlock < stored.NV ||
+        static_cast<std::int64_t>(blocks) * 12 > fileSize)
+        return Refuse(path, "its compression table is damaged.");
+    std::vector<char> entries(static_cast<std::size_t>(blocks) * 12);
+    if (!ReadAt(file, kHeaderSize + 16, entries.data(), entries.size()))
+        return Refuse(path, "its compression table is damaged.");
+
+    const std::size_t elementSize = CellTypeSize(decoding.type);
+    const auto vectorLength = static_cast<std::size_t>(stored.NE);
+    const std::size_t vectorBytes = vectorLength * elementSize;
+    std::vector<char> compressed;
+    std::vector<char> raw(vectorBytes * static_cast<std::size_t>(std::min(vectorsPerBlock, stored.NV)));
+    std::vector<float> decoded(vectorLength);
+    int vector = 0;
+    for (int b = 0; b < blocks && vector < stored.NV; ++b) {
+        const auto offset = LoadLittleEndian<std::int64_t>(entries.data() + static_cast<std::size_t>(b) * 8);
+        const auto size = LoadLittleEndian<std::int32_t>(entries.data() + static_cast<std::size_t>(blocks) * 8 +
+                                                         static_cast<std::size_t>(b) * 4);
+        if (offset < 0 || size <= 16 || offset + size > fileSize)
+            return Refuse(path, "block " + std::to_string(b + 1) + " lies outside the file.");
+        compressed.resize(static_cast<std::size_t>(size) - 16);
+        if (!ReadAt(file, offset + 16, compressed.data(), compressed.size()))
+            return Refuse(path, "block " + std::to_string(b + 1) + " cannot be read.");
+
+        const int vectorsHere = std::min(vectorsPerBlock, stored.NV - vector);
+        const std::size_t expected = vectorBytes * static_cast<std::size_t>(vectorsHere);
+        uLongf produced = static_cast<uLongf>(expected);
+        const int result =
+            uncompress(reinterpret_cast<Bytef*>(raw.data()), &produced,
+                       reinterpret_cast<const Bytef*>(compressed.data()), static_cast<uLong>(compressed.size()));
+        if (result != Z_OK || produced != expected)
+            return Refuse(path, "block " + std::to_string(b + 1) + " does not decompress to the cells it should hold.");
+        for (int k = 0; k < vectorsHere; ++k) {
+            DecodeGridCells(raw.data() + static_cast<std::size_t>(k) * vectorBytes, vectorLength, decoding,
+                            decoded.data());
+            PlaceVector(decoded.data(), vector + k, stored, cells);
+        }
+        vector += vectorsHere;
+    }
+    if (vector < stored.NV) return Refuse(path, "the file ends before all rows were read.");
+    return Status::Ok();
+}
+
+}  // namespace
+
+GridHeader ParseGeosoftHeader(std::span<const char> b)
+{
+    GridHeader h;
+    if (b.size() < kHeaderSize) return h;
+    const char* p = b.data();
+    h.ES = LoadLittleEndian<std::int32_t>(p + 0);
+    h.SF = LoadLittleEndian<std::int32_t>(p + 4);
+    h.NE = LoadLittleEndian<std::int32_t>(p + 8);
+    h.NV = LoadLittleEndian<std::int32_t>(p + 12);
+    h.KX = LoadLittleEndian<std::int32_t>(p + 16);
+    h.DE = LoadLittleEndian<double>(p + 20);
+    h.DV = LoadLittleEndian<double>(p + 28);
+    h.X0 = LoadLittleEndian<double>(p + 36);
+    h.Y0 = LoadLittleEndian<double>(p + 44);
+    h.ROT = LoadLittleEndian<double>(p + 52);
+    h.ZBASE = LoadLittleEndian<double>(p + 60);
+    h.ZMULT = LoadLittleEndian<double>(p + 68);
+    std::memcpy(h.LABEL.data(), p + 76, h.LABEL.size());
+    std::memcpy(h.MAPNO.data(), p + 124, h.MAPNO.size());
+    h.PROJ = LoadLittleEndian<std::int32_t>(p + 140);
+    h.UNITX = LoadLittleEndian<std::int32_t>(p + 144);
+    h.UNITY = LoadLittleEndian<std::int32_t>(p + 148);
+    h.UNITZ = LoadLittleEndian<std::int32_t>(p + 152);
+    h.NVPTS = LoadLittleEndian<std::int32_t>(p + 156);
+    h.IZMIN = LoadLittleEndian<float>(p + 160);
+    h.IZMAX = LoadLittleEndian<float>(p + 164);
+    return h;
+}
+
+std::array<char, 512> FormatGeosoftHeader(const GridHeader& h)
+{
+    std::array<char, 512> b{};
+    char* p = b.data();
+    StoreLittleEndian<std::int32_t>(p + 0, h.ES);
+    StoreLittleEndian<std::int32_t>(p + 4, h.SF);
+    StoreLittleEndian<std::int32_t>(p + 8, h.NE);
+    StoreLittleEndian<std::int32_t>(p + 12, h.NV);
+    StoreLittleEndian<std::int32_t>(p + 16, h.KX);
+    StoreLittleEndian<double>(p + 20, h.DE);
+    StoreLittleEndian<double>(p + 28, h.DV);
+    StoreLittleEndian<double>(p + 36, h.X0);
+    StoreLittleEndian<double>(p + 44, h.Y0);
+    StoreLittleEndian<double>(p + 52, h.ROT);
+    StoreLittleEndian<double>(p + 60, h.ZBASE);
+    StoreLittleEndian<double>(p + 68, h.ZMULT);
+    std::memcpy(p + 76, h.LABEL.data(), h.LABEL.size());
+    std::memcpy(p + 124, h.MAPNO.data(), h.MAPNO.size());
+    StoreLittleEndian<std::int32_t>(p + 140, h.PROJ);
+    StoreLittleEndian<std::int32_t>(p + 144, h.UNITX);
+    StoreLittleEndian<std::int32_t>(p + 148, h.UNITY);
+    StoreLittleEndian<std::int32_t>(p + 152, h.UNITZ);
+    StoreLittleEndian<std::int32_t>(p + 156, h.NVPTS);
+    StoreLittleEndian<float>(p + 160, h.IZMIN);
+    StoreLittleEndian<float>(p + 164, h.IZMAX);
+    return b;
+}
+
+Result<GridRaster> ReadGeosoftGrid(const std::filesystem::path& path, std::int64_t maxCells)
+{
+    FilePtr file(OpenFileForReading(path));
+    if (!file) return Refuse(path, std::string("the file cannot be opened (") + std::strerror(errno) + ").");
+    const std::int64_t fileSize = FileSizeOf(file.get());
+    std::array<char, kHeaderSize> headerBytes{};
+    const std::size_t headerRead =
+        fileSize < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(fileSize), kHeaderSize);
+    if (!ReadAt(file.get(), 0, headerBytes.data(), headerRead)) return Refuse(path, "the file cannot be read.");
+    if (const std::string other = SignatureOfOtherFormat(std::span<const char>(headerBytes.data(), headerRead));
+        !other.empty())
+        return Refuse(path, other + ".");
+    if (fileSize < static_cast<std::int64_t>(kHeaderSize))
+        return Refuse(path, "the file is too short to be a Geosoft grid.");
+
+    const GridHeader stored = ParseGeosoftHeader(headerBytes);
+    const bool compressed = stored.ES > kCompressedFlag;
+    const int elementSize = compressed ? stored.ES - kCompressedFlag : stored.ES;
+    if (stored.SF == 3) return Refuse(path, "colour grids are not supported.");
+    const std::optional<GridCellType> type =
+        stored.SF >= 0 && stored.SF <= 2 ? CellTypeOf(elementSize, stored.SF) : std::nullopt;
+    if (!type || (stored.SF == 2 && elementSize < 4))
+        return Refuse(path, "it is not a Geosoft grid (element size " + std::to_string(stored.ES) +
+                                ", storage format " + std::to_string(stored.SF) + ").");
+    if (stored.KX != 1 && stored.KX != -1)
+        return Refuse(path, "its storage order KX=" + std::to_string(stored.KX) + " is not supported.");
+    if (stored.NE <= 0 || stored.NV <= 0 || stored.CellCount() > maxCells)
+        return Refuse(
+            path, "its size " + std::to_string(stored.NE) + " x " + std::to_string(stored.NV) + " is not possible.");
+    if (!std::isfinite(stored.DE) || !std::isfinite(stored.DV) || stored.DE <= 0 || stored.DV <= 0 ||
+        !std::isfinite(stored.X0) || !std::isfinite(stored.Y0))
+        return Refuse(path, "its cell size or origin is not a usable number.");
+
+    // Check what the header declares against what the file holds before allocating anything.
+    const std::int64_t cellBytes = stored.CellCount() * elementSize;
+    const std::int64_t available = fileSize - static_cast<std::int64_t>(kHeaderSize);
+    if (!compressed && available < cellBytes)
+        return Refuse(path, "the file is truncated: the header declares " + std::to_string(stored.NE) + " x " +
+                                std::to_string(stored.NV) + " cells (" + std::to_string(cellBytes) +
+                                " bytes) but the file holds " + std::to_string(available) + " bytes of cells.");
+    if (compressed && cellBytes > available * kMaxCompressionRatio)
+        return Refuse(path, "the header declares more cells than the compressed file can hold.");
+
+    GridCellDecoding decoding;
+    decoding.type = *type;
+    decoding.divisor = stored.ZMULT;
+    decoding.base = stored.ZBASE;
+    decoding.missingValue = GeosoftDummyFor(*type);
+
+    GridRaster raster;
+    raster.source = {"Geosoft", stored.ES, stored.SF, stored.KX, stored.ZBASE, stored.ZMULT};
+    try {
+        raster.cells.resize(static_cast<std::size_t>(stored.CellCount()));
+    } catch (const std::bad_alloc&) {
+        return Refuse(path, "there is not enough memory for its " + std::to_string(stored.NE) + " x " +
+                                std::to_string(stored.NV) + " cells.");
+    }
+    const Status read = compressed ? ReadCompressed(file.get(), fileSize, path, stored, decoding, raster.cells)
+                                   : ReadUncompressed(file.get(), path, stored, decoding, raster.cells);
+    if (!read) return read;
+
+    // In memory: float32 rows from the south, values scaled.
+    GridHeader& h = raster.header;
+    h = stored;
+    if (stored.KX == -1) {
+        std::swap(h.NE, h.NV);
+        std::swap(h.DE, h.DV);
+    }
+    h.ES = 4;
+    h.SF = 2;
+    h.KX = 1;
+    h.ZBASE = 0.0;
+    h.ZMULT = 1.0;
+    return raster;
+}
+
+Status WriteGeosoftGridFile(const std::filesystem::path& path, const GridHeader& header, std::span<const float> cells)
+{
+    if (static_cast<std::int64_t>(cells.size()) != header.CellCount())
+        return Status::Error("Cannot write the grid \"" + Name(path) + "\": it has " + std::to_string(cells.size()) +
+                             " cells where its header declares " + std::to_string(header.CellCount()) + ".");
+    GridHeader h = header;
+    h.ES = 4;
+    h.SF = 2;
+    h.KX = 1;
+    h.ZBASE = 0.0;
+    h.ZMULT = 1.0;
+    AtomicFileWriter writer(path);
+    if (Status opened = writer.Open(); !opened) return opened;
+    const std::array<char, 512> bytes = FormatGeosoftHeader(h);
+    writer.Write(std::string_view(bytes.data(), bytes.size()));
+    std::vector<char> chunk;
+    constexpr std::size_t kChunkCells = 1 << 16;
+    for (std::size_t start = 0; start < cells.size(); start += kChunkCells) {
+        const std::size_t n = std::min(kChunkCells, cells.size() - start);
+        chunk.resize(n * 4);
+        for (std::size_t i = 0; i < n; ++i) StoreLittleEndian<float>(chunk.data() + i * 4, cells[start + i]);
+        writer.Write(std::string_view(chunk.data(), chunk.size()));
+    }
+    return writer.Commit();
+}
+
+}  // namespace vorlix

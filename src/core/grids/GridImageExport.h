@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vorlix developers
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/grids/GridDataDB.h"
+#include "core/util/Result.h"
+
+namespace vorlix {
+
+/// The outcome of saving a grid's picture: on failure the message "Unable to save image!" and the last file
+/// tried (the viewer titles its box "File Error - Filename: " + that name).
+struct GridImageExport {
+    Status status;
+    std::filesystem::path lastFile;
+};
+
+/// Encodes RGBA pixels as PNG, JPEG or BMP, chosen by the extension of `path` (any case), written atomically.
+Status WriteRgbaImage(const RgbaImage& image, const std::filesystem::path& path);
+
+/// Saves the grid's rendered picture with its registrations: the picture at `imagePath`, a world file
+/// (<base>.bmpw), a BIL header (<base>.hdr) and a MapInfo raster table (<base>.tab) carrying `coordSys`. Every
+/// registration describes the picture as drawn: DisplayScale() pixels per cell, edges at the grid's edges.
+GridImageExport SaveGridImage(const GridDataDB& grid, const std::filesystem::path& imagePath,
+                              std::string_view coordSys);
+
+/// The world-file text of the picture (six lines, CR LF between them).
+std::string GridWorldFileText(const GridDataDB& grid);
+/// The BIL header text of the picture (CR LF after every line).
+std::string GridBilHeaderText(const GridDataDB& grid);
+
+}  // namespace vorlix

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vorlix developers
+#include "core/grids/GridRenderer.h"
+
+#include <algorithm>
+
+#include "core/colour/COLOURS.h"
+
+namespace vorlix {
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+constexpr std::uint32_t kMissingColour = 0xFFFFFFu;
+
+COLOURS ColourTableOf(const GridDataDB& grid, bool invertColourFile)
+{
+    COLOURS colours(grid.grey ? COLOURS::luGREY : COLOURS::luRAINBOW);
+    std::error_code ec;
+    if (!grid.colourFile.empty() && std::filesystem::is_regular_file(grid.colourFile, ec))
+        (void)colours.LoadTable(grid.colourFile.string(), invertColourFile);  // an unreadable file keeps the default
+    return colours;
+}
+
+}  // namespace
+
+void GridRenderer::Render(GridDataDB& grid, bool invertColourFile, ProgressSink& progress)
+{
+    const GridHeader& h = grid.Header();
+    const int columns = h.NE;
+    const int rows = h.NV;
+    const int scale = grid.DisplayScale();
+    RgbaImage& image = grid.image;
+    image.width = columns * scale;
+    image.height = rows * scale;
+    const std::size_t pixelCount = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    if (!grid.IsLoaded() || columns <= 0 || rows <= 0) {
+        image.pixels.assign(pixelCount, kOpaque);
+        return;
+    }
+    image.pixels.resize(pixelCount);  // every pixel is written below
+
+    COLOURS colours = ColourTableOf(grid, invertColourFile);
+    GridHistogram& histogram = grid.Histogram();
+    const float minimum = grid.histogramMode ? histogram.minimum : grid.displayMin;
+    const float maximum = grid.histogramMode ? histogram.maximum : grid.displayMax;
+    float width = (maximum - minimum) / static_cast<float>(GridHistogram::kBins);
+    if (!(width > 0)) width = 0.001f;
+    colours.SetRange(minimum, maximum);
+    if (grid.fixedLimits) colours.SetRange(grid.displayMin, grid.displayMax);
+    histogram.counts.fill(0);
+
+    // The histogram levels (0..4096) map onto the table in steps of 16.
+    const std::vector<Colour>& table = colours.Table();
+    const auto levelColour = [&](int level) -> Colour {
+        if (table.empty()) return 0;
+        const int entry = level / 16;
+        if (entry < 0) return table.front();
+        return static_cast<std::size_t>(entry) < table.size() ? table[static_cast<std::size_t>(entry)] : table.back();
+    };
+    const auto binOf = [&](float v) {
+        const float t = (v - minimum) / width;
+        if (!(t >= 0)) return -1;
+        return t >= static_cast<float>(GridHistogram::kBins) ? GridHistogram::kBins : static_cast<int>(t);
+    };
+
+    progress.Begin("Drawing grid", rows / 10);
+    std::vector<std::uint32_t> line(static_cast<std::size_t>(columns));
+    for (int r = 0; r < rows; ++r) {
+        const float* cells = grid.Cells().data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(columns);
+        for (int c = 0; c < columns; ++c) {
+            const float v = cells[c];
+            Colour colour = kMissingColour;
+            if (grid.IsValid(v)) {
+                const int bin = binOf(v);
+                const bool inside = bin >= 0 && bin < GridHistogram::kBins;
+                if (grid.histogramMode) {
+                    int level = 0;
+                    if (inside) {
+                        level = histogram.lookup[static_cast<std::size_t>(bin)];
+                        ++histogram.counts[static_cast<std::size_t>(bin)];
+                    } else if (bin >= GridHistogram::kBins) {
+                        level = GridHistogram::kBins - 1;
+                    }
+                    colour = levelColour(level);
+                } else {
+                    if (inside) ++histogram.counts[static_cast<std::size_t>(bin)];
+                    colour = colours.ColourOf(v, false);
+                }
+            }
+            line[static_cast<std::size_t>(c)] = colour | kOpaque;
+        }
+        // The first row is drawn at the bottom of the picture.
+        const int top = (rows - 1 - r) * scale;
+        for (int dy = 0; dy < scale; ++dy) {
+            std::uint32_t* out =
+                image.pixels.data() + static_cast<std::size_t>(top + dy) * static_cast<std::size_t>(image.width);
+            if (scale == 1) {
+                std::copy(line.begin(), line.end(), out);
+                continue;
+            }
+            for (int c = 0; c < columns; ++c) std::fill_n(out + c * scale, scale, line[static_cast<std::size_t>(c)]);
+        }
+        if (r % 10 == 9) progress.Advance(r / 10 + 1);
+    }
+    if (!grid.StatsDone()) {
+        // The computed range becomes known; the display range stays what it was drawn with.
+        const float shownMin = grid.displayMin;
+        const float shownMax = grid.displayMax;
+        grid.CalcMinMax();
+        grid.displayMin = shownMin;
+        grid.displayMax = shownMax;
+    }
+
+    const GridExtents& e = grid.Extents();
+    grid.viewPlan = {0, 0, image.width, image.height, e.edgeMinX, e.edgeMaxX, e.edgeMinY, e.edgeMaxY};
+}
+
+Status GridRenderer::LoadGridImage(GridDataDB& grid, const GridLoadOptions& options, ProgressSink& progress)
+{
+    if (Status read = grid.ReadGrid(); !read) return read;
+    if (options.recomputeHistogram || !grid.ReadHistogramFile()) grid.EqualiseHistogram(0.95f);
+    if (!grid.histogramMode && !grid.fixedLimits) {
+        if (options.calculatedRange) {
+            grid.CalcMinMax();
+        } else {
+            grid.UseStoredRange();
+        }
+    }
+    Render(grid, options.invertColourFile, progress);
+    return Status::Ok();
+}
+
+}  // namespace vorlix

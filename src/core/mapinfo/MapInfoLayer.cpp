@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vorlix developers
+#include "core/mapinfo/MapInfoLayer.h"
+
+#include <ogr_featurestyle.h>
+#include <ogrsf_frmts.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/mapinfo/GdalErrorCollector.h"
+#include "core/table/TextMatch.h"
+#include "core/util/AtomicFileWriter.h"
+#include "core/util/CommaText.h"
+
+namespace vorlix {
+namespace {
+
+GDALDatasetUniquePtr OpenMapInfo(const std::filesystem::path& path)
+{
+    EnsureGdalDrivers();
+    const char* const drivers[] = {"MapInfo File", nullptr};
+    return GDALDatasetUniquePtr(
+        GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr));
+}
+
+std::string FailureText(const GdalErrorCollector& errors)
+{
+    const GdalErrorCollector::Report* failure = errors.firstFailure();
+    return failure != nullptr && !failure->message.empty() ? " " + failure->message : std::string();
+}
+
+/// The table opened with its one layer, or the message saying it is not a table GDAL's MapInfo driver reads.
+Result<GDALDatasetUniquePtr> OpenTable(const std::filesystem::path& path, const GdalErrorCollector& errors)
+{
+    GDALDatasetUniquePtr dataset = OpenMapInfo(path);
+    if (!dataset || dataset->GetLayerCount() < 1)
+        return Status::Error("\"" + path.string() + "\" is not a MapInfo table that can be read." +
+                             FailureText(errors));
+    return dataset;
+}
+
+Colour ColourFromStyle(const char* text, Colour fallback)
+{
+    int red = 0, green = 0, blue = 0, alpha = 0;
+    if (text == nullptr || !OGRStyleTool::GetRGBFromString(text, red, green, blue, alpha)) return fallback;
+    return MakeColour(red, green, blue);
+}
+
+void ReadStyle(OGRFeature& feature, MapInfoFeature& out)
+{
+    OGRStyleMgr styles;
+    if (styles.InitFromFeature(&feature) == nullptr) return;
+    for (int i = 0; i < styles.GetPartCount(); ++i) {
+        std::unique_ptr<OGRStyleTool> tool(styles.GetPart(i));
+        if (!tool) continue;
+        GBool isDefault = FALSE;
+        switch (tool->GetType()) {
+            case OGRSTCPen: {
+                auto* pen = static_cast<OGRStylePen*>(tool.get());
+                pen->SetUnit(OGRSTUPixel);
+                out.penColour = ColourFromStyle(pen->Color(isDefault), out.penColour);
+                const double width = pen->Width(isDefault);
+                if (!isDefault && width >= 1) out.penWidth = static_cast<int>(width);
+                break;
+            }
+            case OGRSTCBrush:
+                out.brushBackColour =
+                    ColourFromStyle(static_cast<OGRStyleBrush*>(tool.get())->BackColor(isDefault), out.brushBackColour);
+                break;
+            case OGRSTCSymbol:
+                out.symbolColour =
+                    ColourFromStyle(static_cast<OGRStyleSymbol*>(tool.get())->Color(isDefault), out.symbolColour);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+std::vector<Vertex> VerticesOf(const OGRSimpleCurve& curve)
+{
+    std::vector<Vertex> vertices(static_cast<std::size_t>(curve.getNumPoints()));
+    for (int i = 0; i < curve.getNumPoints(); ++i)
+        vertices[static_cast<std::size_t>(i)] = {curve.getX(i), curve.getY(i)};
+    return vertices;
+}
+
+void AddPolygonRings(const OGRPolygon& polygon, MapInfoFeature& out)
+{
+    if (const OGRLinearRing* exterior = polygon.getExteriorRing()) out.parts.push_back(VerticesOf(*exterior));
+    for (int r = 0; r < polygon.getNumInteriorRings(); ++r)
+        out.parts.push_back(VerticesOf(*polygon.getInteriorRing(r)));
+}
+
+// The parts of a geometry as MapInfo counts them: each ring of a region, each line of a polyline, and all
+// points of a multipoint in one part. Curves are taken as the lines GDAL approximates them with.
+void ReadGeometry(const OGRGeometry* geometry, MapInfoFeature& out)
+{
+    if (geometry == nullptr) return;
+    switch (wkbFlatten(geometry->getGeometryType())) {
+        case wkbPoint:
+            out.kind = MapInfoFeature::kFontPoint;
+            out.parts.push_back({{geometry->toPoint()->getX(), geometry->toPoint()->getY()}});
+            break;
+        case wkbMultiPoint: {
+            out.kind = MapInfoFeature::kMultiPoint;
+            std::vector<Vertex> points;
+            for (const OGRPoint* p : *geometry->toMultiPoint()) points.push_back({p->getX(), p->getY()});
+            out.parts.push_back(std::move(points));
+            break;
+        }
+        case wkbLineString:
+            out.kind = MapInfoFeature::kPolyline;
+            out.parts.push_back(VerticesOf(*geometry->toLineString()));
+            break;
+        case wkbMultiLineString:
+            out.kind = MapInfoFeature::kPolyline;
+            for (const OGRLineString* line : *geometry->toMultiLineString()) out.parts.push_back(VerticesOf(*line));
+            break;
+        case wkbPolygon:
+            out.kind = MapInfoFeature::kRegion;
+            AddPolygonRings(*geometry->toPolygon(), out);
+            break;
+        case wkbMultiPolygon:
+            out.kind = MapInfoFeature::kRegion;
+            for (const OGRPolygon* polygon : *geometry->toMultiPolygon()) AddPolygonRings(*polygon, out);
+            break;
+        default: {
+            std::unique_ptr<OGRGeometry> linear(geometry->getLinearGeometry());
+            if (linear && wkbFlatten(linear->getGeometryType()) != wkbFlatten(geometry->getGeometryType()))
+                ReadGeometry(linear.get(), out);
+            break;
+        }
+    }
+}
+
+// The layer's coordinate system as a MapInfo CoordSys text; `fallback` when it has none GDAL can express.
+std::string CoordSysOf(const OGRLayer& layer, const std::string& fallback)
+{
+    const OGRSpatialReference* srs = const_cast<OGRLayer&>(layer).GetSpatialRef();
+    char* text = nullptr;
+    std::string coordSys = fallback;
+    if (srs != nullptr && srs->exportToMICoordSys(&text) == OGRERR_NONE && text != nullptr)
+        coordSys = "CoordSys " + std::string(text);
+    CPLFree(text);
+    return coordSys;
+}
+
+MapInfoField FieldOf(const OGRFieldDefn& definition)
+{
+    MapInfoField field{definition.GetNameRef(), 1, definition.GetWidth(), definition.GetPrecision()};
+    switch (definition.GetType()) {
+        case OFTInteger:
+        case OFTInteger64:
+            field.type = 2;
+            break;
+        case OFTReal:
+            field.type = definition.GetWidth() > 0 ? 4 : 5;
+            break;
+        case OFTDate:
+            field.type = 6;
+            break;
+        case OFTTime:
+            field.type = 8;
+            break;
+        case OFTDateTime:
+            field.type = 9;
+            break;
+        default:
+            field.type = 1;
+            break;
+    }
+    return field;
+}
+
+// The GDAL encoding of a MapInfo character set declared in the table's text ("!charset WindowsCyrillic" in a
+// .tab, "Charset \"WindowsCyrillic\"" in a .mif); empty for "Neutral" or none.
+std::string DeclaredEncoding(const std::filesystem::path& path)
+{
+    static constexpr struct {
+        const char* charset;
+        const char* encoding;
+    } kWindowsCharsets[] = {
+        {"WindowsLatin1", "CP1252"},  {"WindowsLatin2", "CP1250"},     {"WindowsCyrillic", "CP1251"},
+        {"WindowsGreek", "CP1253"},   {"WindowsTurkish", "CP1254"},    {"WindowsHebrew", "CP1255"},
+        {"WindowsArabic", "CP1256"},  {"WindowsBalticRim", "CP1257"},  {"WindowsVietnamese", "CP1258"},
+        {"WindowsThai", "CP874"},     {"WindowsSimpChinese", "CP936"}, {"WindowsKorean", "CP949"},
+        {"WindowsJapanese", "CP932"}, {"WindowsTradChinese", "CP950"},
+    };
+    Result<std::string> text = ReadWholeFile(path);
+    if (!text) return {};
+    const std::string head = text->substr(0, 4096);
+    std::size_t start = 0;
+    while (start < head.size()) {
+        const std::size_t end = std::min(head.find_first_of("\r\n", start), head.size());
+        const std::vector<std::string> words = SplitCommaText(std::string_view(head).substr(start, end - start));
+        start = end + 1;
+        if (words.size() < 2) continue;
+        if (!EqualsIgnoringCase(words[0], "!charset") && !EqualsIgnoringCase(words[0], "charset")) continue;
+        if (words[1] == "Neutral") return {};
+        for (const auto& known : kWindowsCharsets)
+            if (words[1] == known.charset) return known.encoding;
+        return "CP1252";
+    }
+    return {};
+}
+
+}  // namespace
+
+POLYGON MapInfoLayer::ToPolygon(const MapInfoFeature& feature)
+{
+    POLYGON polygon;
+    polygon.attributes = feature.values;
+    const bool point = feature.kind == MapInfoFeature::kFontPoint || feature.kind == MapInfoFeature::kMultiPoint;
+    polygon.colour = point ? feature.symbolColour : feature.penColour;
+    for (const std::vector<Vertex>& part : feature.parts) {
+        for (const Vertex& v : part) polygon.addVertex(v);
+        if (feature.kind == MapInfoFeature::kRegion && !polygon.vertices.empty() &&
+            !(polygon.vertices.back() == polygon.vertices.front()))
+            polygon.addVertex(polygon.vertices.front());
+    }
+    return polygon;
+}
+
+std::vector<POLYGON> MapInfoLayer::ToPolygons() const
+{
+    std::vector<POLYGON> polygons;
+    polygons.reserve(features_.size());
+    for (const MapInfoFeature& feature : features_) polygons.push_back(ToPolygon(feature));
+    return polygons;
+}
+
+bool MapInfoLayer::IsVectorTable(const std::filesystem::path& path)
+{
+    GdalErrorCollector quiet;
+    return OpenMapInfo(path) != nullptr;
+}
+
+Result<MapInfoLayer> MapInfoLayer::Read(const std::filesystem::path& path)
+{
+    GdalErrorCollector errors;
+    Result<GDALDatasetUniquePtr> dataset = OpenTable(path, errors);
+    if (!dataset) return dataset.status();
+    OGRLayer* layer = (*dataset)->GetLayer(0);
+    MapInfoLayer result;
+    result.path_ = path;
+    const OGRFeatureDefn* definition = layer->GetLayerDefn();
+    for (int i = 0; i < definition->GetFieldCount(); ++i) {
+        result.fieldNames_.push_back(definition->GetFieldDefn(i)->GetNameRef());
+        result.fields_.push_back(FieldOf(*definition->GetFieldDefn(i)));
+    }
+    result.coordSys_ = CoordSysOf(*layer, "");
+    layer->ResetReading();
+    MapInfoBounds extent{1e300, 1e300, -1e300, -1e300};
+    bool anyVertex = false;
+    for (OGRFeatureUniquePtr feature(layer->GetNextFeature()); feature; feature.reset(layer->GetNextFeature())) {
+        MapInfoFeature out;
+        out.id = static_cast<long>(feature->GetFID());
+        for (int i = 0; i < feature->GetFieldCount(); ++i) out.values.emplace_back(feature->GetFieldAsString(i));
+        ReadGeometry(feature->GetGeometryRef(), out);
+        ReadStyle(*feature, out);
+        for (const auto& part : out.parts) {
+            for (const Vertex& v : part) {
+                anyVertex = true;
+                extent.xMin = std::min(extent.xMin, v.x);
+                extent.yMin = std::min(extent.yMin, v.y);
+                extent.xMax = std::max(extent.xMax, v.x);
+                extent.yMax = std::max(extent.yMax, v.y);
+            }
+        }
+        result.features_.push_back(std::move(out));
+    }
+    if (errors.firstFailure() != nullptr)
+        return Status::Error("Cannot read MapInfo table \"" + path.string() + "\"." + FailureText(errors));
+    if (anyVertex) result.extent_ = extent;
+    return result;
+}
+
+Status CopyMapInfoTable(const std::filesystem::path& source, const std::filesystem::path& target)
+{
+    GdalErrorCollector errors;
+    Result<GDALDatasetUniquePtr> dataset = OpenTable(source, errors);
+    if (!dataset) return dataset.status();
+    OGRLayer* layer = (*dataset)->GetLayer(0);
+    std::vector<MapInfoField> fields;
+    const OGRFeatureDefn* definition = layer->GetLayerDefn();
+    for (int i = 0; i < definition->GetFieldCount(); ++i) fields.push_back(FieldOf(*definition->GetFieldDefn(i)));
+
+    // The copy is bounded by its data, as exactly as the table can hold it: the extent of every geometry with
+    // the smallest margin (0.0001), so that objects on the edge stay inside after rounding to the table's grid.
+    std::optional<MapInfoBounds> bounds;
+    OGREnvelope envelope;
+    layer->ResetReading();
+    for (OGRFeatureUniquePtr feature(layer->GetNextFeature()); feature; feature.reset(layer->GetNextFeature())) {
+        if (const OGRGeometry* geometry = feature->GetGeometryRef(); geometry != nullptr && !geometry->IsEmpty()) {
+            OGREnvelope one;
+            geometry->getEnvelope(&one);
+            envelope.Merge(one);
+        }
+    }
+    if (envelope.IsInit()) {
+        constexpr double kMargin = 0.0001;
+        bounds = MapInfoBounds{envelope.MinX - kMargin, envelope.MinY - kMargin, envelope.MaxX + kMargin,
+                               envelope.MaxY + kMargin};
+    }
+    const std::string coordSys = CoordSysOf(*layer, "CoordSys NonEarth Units \"m\"");
+    Result<std::unique_ptr<MapInfoTableWriter>> writer =
+        MapInfoTableWriter::Create(target, coordSys, bounds, fields, DeclaredEncoding(source));
+    if (!writer) return writer.status();
+    layer->ResetReading();
+    for (OGRFeatureUniquePtr feature(layer->GetNextFeature()); feature; feature.reset(layer->GetNextFeature())) {
+        if (Status written = (*writer)->WriteCopy(*feature); !written) return written;
+    }
+    if (errors.firstFailure() != nullptr)
+        return Status::Error("Cannot read MapInfo table \"" + source.string() + "\"." + FailureText(errors));
+    return (*writer)->Commit({});
+}
+
+}  // namespace vorlix

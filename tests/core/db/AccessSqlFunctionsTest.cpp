@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vorlix developers
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+
+#include "core/db/AccessFormat.h"
+#include "core/db/AccessSqlFunctions.h"
+#include "core/db/AccessSqlTranslator.h"
+#include "core/util/NumberText.h"
+
+namespace vorlix::db {
+namespace {
+
+// Evaluates an Access expression the way a query would: translated, then run by SQLite with the functions
+// registered. Gives the value as text ("NULL" for Null) or "ERROR: message".
+class Evaluator {
+public:
+    Evaluator()
+    {
+        sqlite3_open(":memory:", &db_);
+        AccessSqlFunctions::Register(db_);
+    }
+    ~Evaluator() { sqlite3_close(db_); }
+
+    std::string operator()(const std::string& expression)
+    {
+        auto sql = AccessSqlTranslator::Translate("SELECT " + expression);
+        if (!sql) return "ERROR: " + sql.message();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db_, sql->c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            return std::string("ERROR: ") + sqlite3_errmsg(db_);
+        std::string out;
+        const int rc = sqlite3_step(statement);
+        if (rc != SQLITE_ROW) {
+            out = std::string("ERROR: ") + sqlite3_errmsg(db_);
+        } else if (sqlite3_column_type(statement, 0) == SQLITE_NULL) {
+            out = "NULL";
+        } else if (sqlite3_column_type(statement, 0) == SQLITE_FLOAT) {
+            out = GeneralNumberText(sqlite3_column_double(statement, 0));
+        } else {
+            out = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        return out;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+struct ExpressionCase {
+    const char* expression;
+    const char* value;
+};
+
+class Expression : public ::testing::TestWithParam<ExpressionCase> {};
+
+TEST_P(Expression, EvaluatesAsAccessDoes)
+{
+    Evaluator evaluate;
+    EXPECT_EQ(evaluate(GetParam().expression), GetParam().value) << GetParam().expression;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, Expression,
+    ::testing::Values(ExpressionCase{"Mid('Kalgoorlie', 3, 4)", "lgoo"}, ExpressionCase{"Mid('Kalgoorlie', 8)", "lie"},
+                      ExpressionCase{"Mid('abc', 9)", ""}, ExpressionCase{"Left('Ärzte', 2)", "Är"},
+                      ExpressionCase{"Right('Ärzte', 3)", "zte"}, ExpressionCase{"Right('ab', 5)", "ab"},
+                      ExpressionCase{"Len('Мир')", "3"}, ExpressionCase{"Len(12.5)", "4"},
+                      ExpressionCase{"Len(Null)", "NULL"}, ExpressionCase{"UCase('straße ä')", "STRAßE Ä"},
+                      ExpressionCase{"LCase('ÀB')", "àb"}, ExpressionCase{"Trim('  a b  ') & '|'", "a b|"},
+                      ExpressionCase{"LTrim('  a ') & '|'", "a |"}, ExpressionCase{"RTrim('  a ') & '|'", "  a|"},
+                      ExpressionCase{"InStr('Hole DH001', 'dh')", "6"},
+                      ExpressionCase{"InStr(7, 'abcabcabc', 'c')", "9"}, ExpressionCase{"InStr(1, 'ABC', 'b', 0)", "0"},
+                      ExpressionCase{"InStr('abc', 'z')", "0"}, ExpressionCase{"'a' & Null & 'b'", "ab"},
+                      ExpressionCase{"Null & Null", "NULL"}, ExpressionCase{"1.5 & ''", "1.5"},
+                      ExpressionCase{"CStr(0.1)", "0.1"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, Expression,
+    ::testing::Values(ExpressionCase{"Val(' 12 34abc')", "1234"}, ExpressionCase{"Val('-1.5e2x')", "-150"},
+                      ExpressionCase{"Val('abc')", "0"}, ExpressionCase{"Int(-2.5)", "-3"},
+                      ExpressionCase{"Fix(-2.5)", "-2"}, ExpressionCase{"CLng(2.5)", "2"},
+                      ExpressionCase{"CLng(3.5)", "4"}, ExpressionCase{"CInt(40000)", "ERROR: Overflow"},
+                      ExpressionCase{"CDbl('1.25')", "1.25"}, ExpressionCase{"CDbl('x')", "ERROR: Data type mismatch"},
+                      ExpressionCase{"CSng(0.1)", "0.100000001490116"}, ExpressionCase{"CCur(1.23456)", "1.2346"},
+                      ExpressionCase{"Round(2.5)", "2"}, ExpressionCase{"Round(1.235, 2)", "1.24"},
+                      ExpressionCase{"Sqr(16)", "4"}, ExpressionCase{"2 ^ 10", "1024"}, ExpressionCase{"7 \\ 2", "3"},
+                      ExpressionCase{"-7 \\ 2", "-3"}, ExpressionCase{"7 Mod 3", "1"}, ExpressionCase{"5.5 Mod 2", "0"},
+                      ExpressionCase{"1 \\ 0", "ERROR: Division by zero"}, ExpressionCase{"IIf(1 > 2, 'a', 'b')", "b"},
+                      ExpressionCase{"IIf(Null, 'a', 'b')", "b"}, ExpressionCase{"IIf('True', 'a', 'b')", "a"},
+                      ExpressionCase{"Nz(Null, 7)", "7"}, ExpressionCase{"Nz(Null)", ""},
+                      ExpressionCase{"Nz(3, 7)", "3"}, ExpressionCase{"IsNull(Null)", "1"},
+                      ExpressionCase{"CBool('no')", "0"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, Expression,
+    ::testing::Values(ExpressionCase{"Year(#3/4/2021#)", "2021"}, ExpressionCase{"Month('2021-03-04 10:20:30')", "3"},
+                      ExpressionCase{"Day('3/4/2021')", "4"}, ExpressionCase{"Hour('2021-03-04 10:20:30')", "10"},
+                      ExpressionCase{"Minute('10:20:30')", "20"}, ExpressionCase{"Year(2)", "1900"},
+                      ExpressionCase{"Year('soon')", "ERROR: Data type mismatch"},
+                      ExpressionCase{"CDate('1/2/1999')", "1999-01-02"}, ExpressionCase{"Len(Date())", "10"},
+                      ExpressionCase{"Len(Now()) >= 10", "1"},
+                      ExpressionCase{"Format(#2021-03-04 13:05:09#, 'yyyy')", "2021"},
+                      ExpressionCase{"Format('2021-03-04 13:05:09', 'dd/mm/yy hh:nn:ss')", "04/03/21 13:05:09"},
+                      ExpressionCase{"Format('2021-03-04', 'dddd d mmmm yyyy, q')", "Thursday 4 March 2021, 1"},
+                      ExpressionCase{"Format('2021-03-04 13:05:00', 'h:nn AM/PM')", "1:05 PM"}));
+
+struct FormatCase {
+    double value;
+    const char* pattern;
+    const char* text;
+};
+
+class NumberFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(NumberFormat, FollowsThePattern)
+{
+    EXPECT_EQ(AccessFormat::Number(GetParam().value, GetParam().pattern), GetParam().text)
+        << GetParam().value << " with " << GetParam().pattern;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, NumberFormat,
+    ::testing::Values(FormatCase{1234.5678, "0.00", "1234.57"}, FormatCase{1234.5678, "#,##0.0", "1,234.6"},
+                      FormatCase{0.5, "#.##", ".5"}, FormatCase{5, "#.##", "5."}, FormatCase{7, "000", "007"},
+                      FormatCase{0.256, "0.0%", "25.6%"}, FormatCase{-3.25, "0.0", "-3.3"},
+                      FormatCase{-0.01, "0.0", "0.0"}, FormatCase{-3.25, "0.0;(0.0)", "(3.3)"},
+                      FormatCase{0, "0.0;(0.0);\"zero\"", "zero"}, FormatCase{12345.678, "0.00E+00", "1.23E+04"},
+                      FormatCase{0.00012, "0.0E-0", "1.2E-4"}, FormatCase{1234.5, "Standard", "1,234.50"},
+                      FormatCase{1234.5, "Fixed", "1234.50"}, FormatCase{0.5, "Percent", "50.00%"},
+                      FormatCase{3, "Yes/No", "Yes"}, FormatCase{0.1, "General Number", "0.1"},
+                      FormatCase{42, "\"ID \"0", "ID 42"}));
+
+struct LikeCase {
+    const char* pattern;
+    const char* text;
+    bool matches;
+};
+
+class Like : public ::testing::TestWithParam<LikeCase> {};
+
+TEST_P(Like, MatchesAsAccessDoes)
+{
+    EXPECT_EQ(AccessSqlFunctions::LikeMatch(GetParam().pattern, GetParam().text), GetParam().matches)
+        << GetParam().text << " LIKE " << GetParam().pattern;
+}
+
+INSTANTIATE_TEST_SUITE_P(Wildcards, Like,
+                         ::testing::Values(LikeCase{"DH*", "dh001", true}, LikeCase{"DH%", "DH001", true},
+                                           LikeCase{"D?0*", "DH001", true}, LikeCase{"D_0%", "DH001", true},
+                                           LikeCase{"DH###", "DH001", true}, LikeCase{"DH###", "DH0A1", false},
+                                           LikeCase{"[A-C]*", "bravo", true}, LikeCase{"[!A-C]*", "bravo", false},
+                                           LikeCase{"*[*]*", "a*b", true}, LikeCase{"a[", "a[", true},
+                                           LikeCase{"*ise", "Océ Paris", false}, LikeCase{"Océ*", "OCÉANO", true},
+                                           LikeCase{"*a*b*c*", "xaybzc", true}, LikeCase{"a*", "", false},
+                                           LikeCase{"*", "", true}, LikeCase{"abc", "ab", false}));
+
+TEST(LikeOperator, RunsThroughSqliteWithEscapes)
+{
+    Evaluator evaluate;
+    EXPECT_EQ(evaluate("'DH001' LIKE 'dh*'"), "1");
+    EXPECT_EQ(evaluate("'50%' LIKE '50!%' ESCAPE '!'"), "1");
+    EXPECT_EQ(evaluate("'500' LIKE '50!%' ESCAPE '!'"), "0");
+    EXPECT_EQ(evaluate("Null LIKE 'a'"), "NULL");
+}
+
+TEST(Aggregates, FirstLastStdevVar)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    ASSERT_TRUE(AccessSqlFunctions::Register(db));
+    sqlite3_exec(db, "CREATE TABLE t(v); INSERT INTO t VALUES (2), (4), (4), (4), (5), (5), (7), (9);", nullptr,
+                 nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT access_first(v), access_last(v), access_var(v), access_stdev(v) FROM t",
+                                 -1, &s, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(s, 0), 2);
+    EXPECT_EQ(sqlite3_column_int(s, 1), 9);
+    EXPECT_NEAR(sqlite3_column_double(s, 2), 32.0 / 7.0, 1e-12);
+    EXPECT_NEAR(sqlite3_column_double(s, 3), std::sqrt(32.0 / 7.0), 1e-12);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
+}  // namespace
+}  // namespace vorlix::db
