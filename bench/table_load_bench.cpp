@@ -4,8 +4,9 @@
 // Loading a large survey CSV into a FileGrid (Open + Parse, default mode), computing every column's statistics,
 // and filling the window's grid from the table. See README.md for the figures and the comparison with pandas.
 //
-//   table_load_bench --generate=PATH   writes the survey file and exits
-//   table_load_bench --load-once=PATH  loads PATH once and prints what it holds (for measuring peak memory)
+//   table_load_bench --generate=PATH    writes the survey file and exits
+//   table_load_bench --load-once=PATH   loads PATH once and prints the time (for measuring peak memory)
+//   table_load_bench --stats-once=PATH  the same, then computes every column's statistics
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -57,18 +58,18 @@ void BM_FillGrid(benchmark::State& state)
 }
 BENCHMARK(BM_FillGrid)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-int LoadOnce(const char* path)
+int LoadOnce(const char* path, bool withStats)
 {
     const auto start = std::chrono::steady_clock::now();
     FileGrid table;
     const vorlix::Status status = table.Open(path);
     const auto loaded = std::chrono::steady_clock::now();
-    table.ComputeStats(-1);
+    if (withStats) table.ComputeStats(-1);
     const auto computed = std::chrono::steady_clock::now();
     const auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
-    std::printf("%s: %d rows x %d columns, load %.0f ms, statistics %.0f ms%s%s\n", path, table.rowCount,
-                table.columnCount, ms(start, loaded), ms(loaded, computed), status.ok() ? "" : ", ",
-                status.message().c_str());
+    std::printf("%s: %d rows x %d columns, load %.0f ms", path, table.rowCount, table.columnCount, ms(start, loaded));
+    if (withStats) std::printf(", statistics %.0f ms", ms(loaded, computed));
+    std::printf("%s%s\n", status.ok() ? "" : ", ", status.message().c_str());
     return status.ok() ? 0 : 1;
 }
 
@@ -78,7 +79,8 @@ int main(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--generate=", 11) == 0) return vorlix::bench::WriteSurveyCsv(argv[i] + 11) ? 0 : 1;
-        if (std::strncmp(argv[i], "--load-once=", 12) == 0) return LoadOnce(argv[i] + 12);
+        if (std::strncmp(argv[i], "--load-once=", 12) == 0) return LoadOnce(argv[i] + 12, false);
+        if (std::strncmp(argv[i], "--stats-once=", 13) == 0) return LoadOnce(argv[i] + 13, true);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

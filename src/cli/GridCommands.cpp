@@ -413,8 +413,9 @@ void RegisterGridCommands(CliCommandRegistry& registry)
                   "[--start-line N]",
                   "station files (<line>E.stn or <line>N.stn beside the grid) along survey lines inside the overlay",
                   GridStations});
-    registry.Add({"grid-sample", "GRID TABLE --x COLUMN --y COLUMN [--first-data ROW] [--decimals N]",
-                  "the table plus a column of grid values at its X and Y (1-based columns), as comma text",
+    registry.Add({"grid-sample", "GRID TABLE [--x COLUMN --y COLUMN] [--first-data ROW] [--decimals N]",
+                  "the table plus a column of grid values at its X and Y (found from the labels unless given as "
+                  "1-based columns), as comma text",
                   GridSample});
 }
 

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 //
 // vorlix-cli table, stats and distinct: a delimited file loaded as the workspace loads it, printed as comma text.
-#include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -107,40 +107,43 @@ void WriteCommaLine(std::ostream& out, std::string& line, const std::vector<std:
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
-int RunTable(CliInvocation& call)
+// A command that takes a file and load options only: parses them, loads the file and runs `print` on the table.
+int RunOnTable(CliInvocation& call, const std::string& command, const std::function<void(FileGrid&)>& print)
 {
-    const auto request = ParseLoadArguments(call, "table");
-    if (!request || !request->rest.empty()) {
-        if (request) call.err << "vorlix-cli table: unexpected argument '" << request->rest.front() << "'\n";
+    const auto request = ParseLoadArguments(call, command);
+    if (!request) return kUsageError;
+    if (!request->rest.empty()) {
+        call.err << "vorlix-cli " << command << ": unexpected argument '" << request->rest.front() << "'\n";
         return kUsageError;
     }
     FileGrid table;
-    if (!Load(*request, table, call, "table")) return 1;
-    std::string line;
-    std::vector<std::string_view> cells;
-    for (int r = 0; r < table.rows.size(); ++r) {
-        const RowStore::RowView row = table.rows.View(r);
-        cells.clear();
-        for (int c = 0; c < row.size(); ++c) cells.push_back(row[c]);
-        WriteCommaLine(call.out, line, cells);
-    }
+    if (!Load(*request, table, call, command)) return 1;
+    print(table);
     return call.out ? 0 : 1;
+}
+
+int RunTable(CliInvocation& call)
+{
+    return RunOnTable(call, "table", [&](FileGrid& table) {
+        std::string line;
+        std::vector<std::string_view> cells;
+        for (int r = 0; r < table.rows.size(); ++r) {
+            const RowStore::RowView row = table.rows.View(r);
+            cells.clear();
+            for (int c = 0; c < row.size(); ++c) cells.push_back(row[c]);
+            WriteCommaLine(call.out, line, cells);
+        }
+    });
 }
 
 int RunStats(CliInvocation& call)
 {
-    const auto request = ParseLoadArguments(call, "stats");
-    if (!request || !request->rest.empty()) {
-        if (request) call.err << "vorlix-cli stats: unexpected argument '" << request->rest.front() << "'\n";
-        return kUsageError;
-    }
-    FileGrid table;
-    if (!Load(*request, table, call, "stats")) return 1;
-    StringGrid grid;
-    table.StatsToGrid(grid);
-    std::string line;
-    for (int r = 0; r < grid.RowCount(); ++r) WriteCommaLine(call.out, line, grid.RowCells(r));
-    return call.out ? 0 : 1;
+    return RunOnTable(call, "stats", [&](FileGrid& table) {
+        StringGrid grid;
+        table.StatsToGrid(grid);
+        std::string line;
+        for (int r = 0; r < grid.RowCount(); ++r) WriteCommaLine(call.out, line, grid.RowCells(r));
+    });
 }
 
 int RunDistinct(CliInvocation& call)

@@ -7,21 +7,16 @@
 
 #include "TestSupport.h"
 #include "cli/CliCommand.h"
+#include "cli/CliRun.h"
 
 namespace vorlix::cli {
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
+using test::CliOutcome;
 
-CliRun RunCommand(std::vector<std::string> args)
+CliOutcome RunCommand(const std::vector<std::string>& args)
 {
-    std::ostringstream out, err;
-    const int code = RunCli(args, out, err);
-    return {code, out.str(), err.str()};
+    return test::RunCliCommand(args);
 }
 
 class TableCommands : public ::testing::Test {
@@ -52,7 +47,7 @@ TEST_F(TableCommands, TablePrintsEveryRowAsCommaText)
     for (const Case& c : cases) {
         std::vector<std::string> args = {"table", file};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        const CliRun run = RunCommand(args);
+        const CliOutcome run = RunCommand(args);
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.out, c.out) << (c.options.empty() ? "" : c.options[0]);
     }
@@ -60,10 +55,10 @@ TEST_F(TableCommands, TablePrintsEveryRowAsCommaText)
 
 TEST_F(TableCommands, LoadsFormatsAsTheWorkspaceDoes)
 {
-    const CliRun las = RunCommand({"table", test::DataFile("formats/well.las").string()});
+    const CliOutcome las = RunCommand({"table", test::DataFile("formats/well.las").string()});
     EXPECT_EQ(las.code, 0);
     EXPECT_EQ(las.out.substr(0, 41), "DEPT,GR,\"RES DEEP\"\r\nM,GAPI,OHMM\r\n100.0,45");
-    const CliRun plain = RunCommand({"table", Write("plain.las", "just\ttext\n")});
+    const CliOutcome plain = RunCommand({"table", Write("plain.las", "just\ttext\n")});
     EXPECT_EQ(plain.code, 0);
     EXPECT_EQ(plain.out, "just,text\r\n");
     EXPECT_NE(plain.err.find("loaded as a plain text table"), std::string::npos) << plain.err;
@@ -71,7 +66,7 @@ TEST_F(TableCommands, LoadsFormatsAsTheWorkspaceDoes)
 
 TEST_F(TableCommands, StatsPrintsTheStatsPage)
 {
-    const CliRun run = RunCommand({"stats", Write("s.csv", "Line,Value\n1,2.5\n3,3.5\n")});
+    const CliOutcome run = RunCommand({"stats", Write("s.csv", "Line,Value\n1,2.5\n3,3.5\n")});
     EXPECT_EQ(run.code, 0) << run.err;
     std::istringstream lines(run.out);
     std::vector<std::string> all;
@@ -86,7 +81,7 @@ TEST_F(TableCommands, StatsPrintsTheStatsPage)
 TEST_F(TableCommands, DistinctPrintsTheMemo)
 {
     const std::string file = Write("d.csv", "Line,Station\nL2,1\nL1,2\nL2,3\n");
-    const CliRun run = RunCommand({"distinct", file, "1"});
+    const CliOutcome run = RunCommand({"distinct", file, "1"});
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "Line (2)\nL1\nL2\n");
     EXPECT_EQ(RunCommand({"distinct", file, "3"}).code, 1);
@@ -113,7 +108,7 @@ TEST_F(TableCommands, BadUsageAndMissingFiles)
         {{"stats", folder_.path().string()}, 1, "cannot find the file"},
     };
     for (const Case& c : cases) {
-        const CliRun run = RunCommand(c.args);
+        const CliOutcome run = RunCommand(c.args);
         EXPECT_EQ(run.code, c.code) << c.args[0] << " " << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty());

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/db/NumberText.h"
+#include "core/util/NumberText.h"
 
 namespace vorlix::db {
 namespace {
@@ -165,7 +165,7 @@ std::string AccessFormat::Number(double value, std::string_view pattern)
 {
     std::string lower;
     for (char c : pattern) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "general number") return FloatToText(value);
+    if (lower == "general number") return GeneralNumberText(value);
     if (lower == "yes/no") return value != 0 ? "Yes" : "No";
     if (lower == "true/false") return value != 0 ? "True" : "False";
     if (lower == "on/off") return value != 0 ? "On" : "Off";

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/db/AccessFormat.h"
-#include "core/db/NumberText.h"
+#include "core/util/NumberText.h"
 #include "core/db/OleDate.h"
 #include "core/db/Utf8.h"
 #include "core/util/Numbers.h"
@@ -90,7 +90,7 @@ std::string DisplayText(sqlite3_value* v)
         case SQLITE_INTEGER:
             return std::to_string(sqlite3_value_int64(v));
         case SQLITE_FLOAT:
-            return FloatToText(sqlite3_value_double(v));
+            return GeneralNumberText(sqlite3_value_double(v));
         default:
             return std::string(TextOf(v));
     }

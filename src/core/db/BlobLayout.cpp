@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "core/db/NameCase.h"
-#include "core/db/NumberText.h"
+#include "core/util/NumberText.h"
 #include "core/util/CommaText.h"
 #include "core/util/Numbers.h"
 
@@ -127,7 +127,7 @@ BlobDecodeResult DecodeBlobCell(const StringGrid& results, int col, int row, Str
         for (int r = 1; r <= n; ++r) {
             reader.Read(buffer, static_cast<std::size_t>(columns));
             for (int c = 0; c < columns; ++c) {
-                texts[static_cast<std::size_t>(c)] = FloatToText(buffer[static_cast<std::size_t>(c)]);
+                texts[static_cast<std::size_t>(c)] = GeneralNumberText(buffer[static_cast<std::size_t>(c)]);
                 cells[static_cast<std::size_t>(c)] = texts[static_cast<std::size_t>(c)];
             }
             blobGrid.SetRowCells(r, cells);
@@ -135,7 +135,7 @@ BlobDecodeResult DecodeBlobCell(const StringGrid& results, int col, int row, Str
     } else {
         for (int c = 0; c < columns; ++c) {
             reader.Read(buffer, static_cast<std::size_t>(n));
-            for (int k = 0; k < n; ++k) blobGrid.SetCell(c, k + 1, FloatToText(buffer[static_cast<std::size_t>(k)]));
+            for (int k = 0; k < n; ++k) blobGrid.SetCell(c, k + 1, GeneralNumberText(buffer[static_cast<std::size_t>(k)]));
         }
     }
     result.decoded = true;

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "core/db/NumberText.h"
+#include "core/util/NumberText.h"
 
 namespace vorlix::db {
 
@@ -90,7 +90,7 @@ std::string_view QueryCursor::Text(int column)
             return scratch;
         }
         case SQLITE_FLOAT:
-            scratch = FloatToText(sqlite3_column_double(s, column));
+            scratch = GeneralNumberText(sqlite3_column_double(s, column));
             return scratch;
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));

@@ -16,7 +16,7 @@ namespace vorlix::db {
 /// The rows of a query, one at a time, with every value as the result grid shows it.
 ///
 /// Cell text: "" for Null; integers in decimal ("True"/"False" in Yes/No fields); floating-point numbers in the
-/// general form of `FloatToText`; text as stored; "<BLOB>" for a blob cell, that is every value of a blob-typed
+/// general form of `GeneralNumberText`; text as stored; "<BLOB>" for a blob cell, that is every value of a blob-typed
 /// field (binary, memo, long text; Null included) and any value that SQLite holds as a blob. `Bytes` gives the
 /// bytes behind a blob cell.
 class QueryCursor {

@@ -3,6 +3,7 @@
 #include "core/formats/LasHeader.h"
 
 #include "core/table/CellNumber.h"
+#include "core/table/LineTokeniser.h"
 #include "core/table/TextMatch.h"
 #include "core/util/CommaText.h"
 #include "core/util/Numbers.h"
@@ -33,6 +34,33 @@ std::string LasHeader::JoinedLine(const std::vector<std::string>& items)
         AppendCommaTextItem(line, items[i]);
     }
     return line;
+}
+
+std::vector<std::string> LasHeader::JoinWrappedSteps(const LineList& lines, std::size_t curves)
+{
+    struct Counter {
+        std::size_t cells = 0;
+        void Span(std::size_t, std::size_t) { ++cells; }
+        void Text(std::string_view) { ++cells; }
+    };
+    const LineTokeniser tokeniser;
+    std::vector<std::string> steps;
+    std::string step;
+    std::size_t cells = 0;
+    for (const std::string_view line : lines) {
+        Counter counter;
+        tokeniser.Split(line, counter);
+        if (!step.empty()) step += ' ';
+        step += line;
+        cells += counter.cells;
+        if (cells >= curves) {
+            steps.push_back(std::move(step));
+            step.clear();
+            cells = 0;
+        }
+    }
+    if (!TrimBlanks(step).empty()) steps.push_back(std::move(step));
+    return steps;
 }
 
 LasHeader LasHeader::Read(const LineList& lines)

@@ -32,6 +32,9 @@ public:
     /// The names (or units) as one line of comma text; items with blanks, commas or quotes are quoted so that
     /// the default tokeniser gives one cell per curve.
     static std::string JoinedLine(const std::vector<std::string>& items);
+    /// Wrapped data: the lines of each depth step joined with a blank, a step ending once it holds `curves`
+    /// cells (split by the default rule); a short last step is kept as it is.
+    static std::vector<std::string> JoinWrappedSteps(const LineList& lines, std::size_t curves);
     /// The text between the first "." and the first ":" of a line, trimmed; empty when either is missing.
     static std::string ValueField(std::string_view line);
 };

@@ -28,6 +28,18 @@ public:
     void Set(int i, std::string_view value);
     /// Replaces all cells by the first `limit` of `cells`.
     void Assign(std::span<const std::string_view> cells, int limit = 1 << 30);
+    /// Replaces all cells by `count` cells read through `cell(i)` (one allocation for the text, one for the ends).
+    template <class CellAt>
+    void AssignFrom(int count, CellAt cell)
+    {
+        std::size_t total = 0;
+        for (int i = 0; i < count; ++i) total += cell(i).size();
+        text_.clear();
+        text_.reserve(total);
+        ends_.clear();
+        ends_.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) Append(cell(i));
+    }
     /// Appends one cell.
     void Append(std::string_view value);
     /// Drops the cells (and attached bytes) from `count` on.

@@ -24,6 +24,9 @@
 namespace vorlix {
 namespace {
 
+// Thrown by TokeniseLines when the progress sink asks to stop; Parse turns it into its status.
+struct LoadCancelled {};
+
 bool CellMatches(std::string_view cell, std::string_view text, bool exact, bool startsWith)
 {
     if (exact) return EqualsIgnoringCase(cell, text);
@@ -87,7 +90,7 @@ Status FileGrid::Open(const std::string& name)
     } else {
         isLas = HasExtension(extension, ".las");
         isTem = HasExtension(extension, ".tem");
-        read = TextFileReader::ReadLines(AFile::NativePath(name), lines);
+        read = TextFileReader::ReadLines(AFile::NativePath(name), lines, Progress());
     }
     if (!read.ok()) lines.clear();
     InsertCompanionNames();
@@ -129,6 +132,9 @@ Status FileGrid::Parse()
         }
         DefinitionPasses();
         if (isTem) TemPass();
+    } catch (const LoadCancelled&) {
+        Clear();
+        return Status::Error(TextFileReader::kCancelled);
     } catch (const std::bad_alloc&) {
         Clear();
         return Status::Error("Not enough memory to split the lines of " + fileName + " into cells");
@@ -157,31 +163,9 @@ bool FileGrid::LasPass()
         lines.erase(0, dataLine + 1);
         lines.KeepIf([](std::size_t, std::string_view line) { return line.empty() || line.front() != '#'; });
         if (header.wrapped && !header.names.empty()) {
-            // One depth step spreads over several lines: join them, so that each row holds one step.
-            const LineTokeniser tokeniser;
-            struct Counter {
-                std::size_t cells = 0;
-                void Span(std::size_t, std::size_t) { ++cells; }
-                void Text(std::string_view) { ++cells; }
-            };
-            std::vector<std::string> joined;
-            std::string step;
-            std::size_t cells = 0;
-            for (const std::string_view line : lines) {
-                Counter counter;
-                tokeniser.Split(line, counter);
-                if (!step.empty()) step += ' ';
-                step += line;
-                cells += counter.cells;
-                if (cells >= header.names.size()) {
-                    joined.push_back(std::move(step));
-                    step.clear();
-                    cells = 0;
-                }
-            }
-            if (!TrimBlanks(step).empty()) joined.push_back(std::move(step));
+            const std::vector<std::string> steps = LasHeader::JoinWrappedSteps(lines, header.names.size());
             lines.clear();
-            for (const std::string& line : joined) lines.push_back(line);
+            for (const std::string& step : steps) lines.push_back(step);
         }
         lines.insert(0, LasHeader::JoinedLine(header.units));
         lines.insert(0, LasHeader::JoinedLine(header.names));
@@ -237,7 +221,8 @@ void FileGrid::TemPass()
 
 void FileGrid::TokeniseLines(std::size_t first, std::size_t last, const LineTokeniser& tokeniser)
 {
-    const RowParser::Outcome outcome = RowParser::Parse(lines, first, last, tokeniser, rows);
+    const RowParser::Outcome outcome = RowParser::Parse(lines, first, last, tokeniser, rows, Progress());
+    if (outcome.cancelled) throw LoadCancelled{};
     columnCount = std::max(columnCount, outcome.widest);
     if (outcome.firstCutLine >= 0) {
         loadMessages_.push_back("Line " + std::to_string(outcome.firstCutLine + 1) + " of " + fileName +

@@ -16,6 +16,7 @@
 #include "core/table/MinMax.h"
 #include "core/table/RowStore.h"
 #include "core/table/StatsCalculator.h"
+#include "core/util/Progress.h"
 #include "core/util/Result.h"
 
 namespace vorlix {
@@ -135,6 +136,10 @@ public:
     const Status& OpenStatus() const { return openStatus_; }
     /// The tokeniser the delimiter flags select.
     LineTokeniser Tokeniser() const;
+    /// Where Open and Parse report how far they are, and learn that the user cancelled (the table is then left
+    /// empty and they return "Loading cancelled"). Null (the default): no reports. The sink must outlive the
+    /// loads it is set for; it may be called from a worker thread.
+    void SetProgress(ProgressSink* sink) { progress_ = sink; }
 
     // ---- cells ----
     std::string_view Cell(int col, int row) const { return rows.Cell(row, col); }
@@ -223,8 +228,11 @@ protected:
     /// O5: the field names of a companion ".dfn" or ".nam" of a ".dat" file become its first line.
     void InsertCompanionNames();
 
+    ProgressSink& Progress() const { return progress_ ? *progress_ : NullProgress::Instance(); }
+
     std::vector<std::string> loadMessages_;
     Status openStatus_;
+    ProgressSink* progress_ = nullptr;
     bool lasPrepared_ = false;  ///< the LAS header was already taken out of `lines` (a parse again only splits)
     float lasNullValue_ = -999.25F;
 };

@@ -73,7 +73,7 @@ unsigned RowParser::WorkerCount()
 }
 
 RowParser::Outcome RowParser::Parse(const LineList& lines, std::size_t first, std::size_t last,
-                                    const LineTokeniser& tokeniser, RowStore& rows)
+                                    const LineTokeniser& tokeniser, RowStore& rows, ProgressSink& progress)
 {
     Outcome outcome;
     last = std::min(last, lines.size());
@@ -99,29 +99,43 @@ RowParser::Outcome RowParser::Parse(const LineList& lines, std::size_t first, st
     std::vector<BlockResult> results(ranges.size());
     const unsigned workers =
         totalBytes < kBytesForThreads ? 1U : std::min<unsigned>(WorkerCount(), static_cast<unsigned>(ranges.size()));
-    if (workers <= 1) {
-        for (std::size_t b = 0; b < ranges.size(); ++b)
-            results[b] = ParseBlock(lines, ranges[b].first, ranges[b].second, tokeniser);
-    } else {
-        std::atomic<std::size_t> next{0};
-        std::vector<std::exception_ptr> errors(workers);
-        const auto work = [&](unsigned worker) {
-            try {
-                for (std::size_t b = next++; b < ranges.size(); b = next++)
-                    results[b] = ParseBlock(lines, ranges[b].first, ranges[b].second, tokeniser);
-            } catch (...) {
-                errors[worker] = std::current_exception();
-                next = ranges.size();
+    progress.Begin("Splitting lines", static_cast<std::int64_t>(last - first));
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> linesDone{0};
+    std::atomic<bool> cancelled{false};
+    std::vector<std::exception_ptr> errors(workers);
+    // Worker 0 runs on the calling thread and is the one that reports progress.
+    const auto work = [&](unsigned worker) {
+        try {
+            for (std::size_t b = next++; b < ranges.size() && !cancelled; b = next++) {
+                results[b] = ParseBlock(lines, ranges[b].first, ranges[b].second, tokeniser);
+                linesDone += ranges[b].second - ranges[b].first;
+                if (worker == 0) {
+                    progress.Advance(static_cast<std::int64_t>(linesDone.load()));
+                    if (progress.IsCancelled()) cancelled = true;
+                }
             }
-        };
+        } catch (...) {
+            errors[worker] = std::current_exception();
+            next = ranges.size();
+        }
+    };
+    if (workers <= 1) {
+        work(0);
+    } else {
         std::vector<std::thread> threads;
         for (unsigned w = 1; w < workers; ++w) threads.emplace_back(work, w);
         work(0);
         for (std::thread& t : threads) t.join();
-        for (const std::exception_ptr& error : errors) {
-            if (error) std::rethrow_exception(error);
-        }
     }
+    for (const std::exception_ptr& error : errors) {
+        if (error) std::rethrow_exception(error);
+    }
+    if (cancelled) {
+        outcome.cancelled = true;
+        return outcome;
+    }
+    progress.Advance(static_cast<std::int64_t>(last - first));
     rows.Reserve(rows.size() + static_cast<int>(last - first));
     for (BlockResult& result : results) {
         outcome.widest = std::max(outcome.widest, result.widest);

@@ -95,12 +95,8 @@ EditableRow& RowStore::MutableRow(int row)
     }
     auto fresh = std::make_shared<EditableRow>();
     if (ref.block != kEmpty) {
-        const RowBlock& block = *blocks_[ref.block];
-        const int index = static_cast<int>(ref.index);
-        const int n = block.CellCount(index);
-        std::vector<std::string_view> cells(static_cast<std::size_t>(n));
-        for (int c = 0; c < n; ++c) cells[static_cast<std::size_t>(c)] = block.Cell(index, c);
-        fresh->Assign(cells);
+        const RowBlock::RowCells cells = blocks_[ref.block]->Row(static_cast<int>(ref.index));
+        fresh->AssignFrom(cells.count, [&](int c) { return cells.Cell(c); });
     }
     EditableRow& result = *fresh;
     if (!freeOwn_.empty()) {

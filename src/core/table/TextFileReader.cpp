@@ -84,7 +84,8 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // Reads up to `limit` bytes of the file (all of it when limit is 0) into a buffer. A file that shrinks while it
 // is read gives what was there; one that grows gives its size at the start.
-Result<std::shared_ptr<TextBuffer>> ReadBytes(const std::string& fileName, std::size_t limit)
+Result<std::shared_ptr<TextBuffer>> ReadBytes(const std::string& fileName, std::size_t limit,
+                                              ProgressSink& progress = NullProgress::Instance())
 {
     std::error_code ec;
     const std::filesystem::path path(fileName);
@@ -114,11 +115,17 @@ Result<std::shared_ptr<TextBuffer>> ReadBytes(const std::string& fileName, std::
     } catch (const std::bad_alloc&) {
         return ReadFailure(fileName, "Not enough memory to read a file of " + std::to_string(size) + " bytes");
     }
+    // Read in pieces, so that a large file reports its progress and can be cancelled.
+    constexpr std::size_t kPiece = std::size_t{16} << 20;
+    progress.Begin("Reading", static_cast<std::int64_t>(wanted));
     std::size_t done = 0;
     while (done < wanted) {
-        const std::size_t got = std::fread(buffer->WritableData() + done, 1, wanted - done, file.get());
+        const std::size_t got =
+            std::fread(buffer->WritableData() + done, 1, std::min(kPiece, wanted - done), file.get());
         if (got == 0) break;
         done += got;
+        progress.Advance(static_cast<std::int64_t>(done));
+        if (progress.IsCancelled()) return Status::Error(TextFileReader::kCancelled);
     }
     if (std::ferror(file.get())) return ReadFailure(fileName, std::strerror(errno));
     buffer->SetSize(done);
@@ -181,10 +188,10 @@ void TextFileReader::SplitLines(const TextChunk& text, std::size_t from, LineLis
     }
 }
 
-Status TextFileReader::ReadLines(const std::string& fileName, LineList& lines)
+Status TextFileReader::ReadLines(const std::string& fileName, LineList& lines, ProgressSink& progress)
 {
     lines.clear();
-    auto raw = ReadBytes(fileName, 0);
+    auto raw = ReadBytes(fileName, 0, progress);
     if (!raw) return raw.status();
     try {
         auto [text, from] = Decoded(std::move(raw).value());

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/table/LineList.h"
+#include "core/util/Progress.h"
 #include "core/util/Result.h"
 
 namespace vorlix {
@@ -19,9 +20,14 @@ public:
     /// Caption of the box that shows a read failure.
     static constexpr const char* kProblemCaption = "Problem Reading File";
 
+    /// What a load that was cancelled through its progress sink returns.
+    static constexpr const char* kCancelled = "Loading cancelled";
+
     /// Reads the whole file into `lines` (replacing them); the lines point into one buffer holding the file.
-    /// Fails with "Exception: <reason>\n<file name>"; `lines` is then empty.
-    static Status ReadLines(const std::string& fileName, LineList& lines);
+    /// Fails with "Exception: <reason>\n<file name>" (or kCancelled); `lines` is then empty. Reports the bytes
+    /// read to `progress`.
+    static Status ReadLines(const std::string& fileName, LineList& lines,
+                            ProgressSink& progress = NullProgress::Instance());
 
     /// Splits `text` into lines (CR LF, LF or CR) that point into it.
     static void SplitLines(const TextChunk& text, std::size_t from, LineList& lines);

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 #include "core/util/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -30,21 +31,25 @@ std::string GeneralNumberText(double value, int digits)
 {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    if (value == 0) return "0";
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
-    std::string text(buffer);
-    const std::size_t e = text.find('E');
-    if (e == std::string::npos) return text;
-    // "1.5E-05" -> "1.5E-5", "1E+32" -> "1E32"
-    std::string mantissa = text.substr(0, e);
-    std::string exponent = text.substr(e + 1);
-    bool negative = false;
-    if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
-        negative = exponent[0] == '-';
-        exponent.erase(0, 1);
+    if (std::fabs(value) < 1e15 && std::trunc(value) == value) {
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value)).ptr;
+        return std::string(buffer, end);
     }
-    while (exponent.size() > 1 && exponent[0] == '0') exponent.erase(0, 1);
-    return mantissa + "E" + (negative ? "-" : "") + exponent;
+    // The digits of printf's "%.<digits>G", without its locale.
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits).ptr;
+    std::string text(buffer, end);
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos) return text;
+    // "1.5e-05" -> "1.5E-5", "1e+32" -> "1E32"
+    std::string exponent;
+    std::size_t i = e + 1;
+    if (text[i] == '-') exponent += '-';
+    if (text[i] == '-' || text[i] == '+') ++i;
+    while (i + 1 < text.size() && text[i] == '0') ++i;
+    exponent += text.substr(i);
+    return text.substr(0, e) + "E" + exponent;
 }
 
 }  // namespace vorlix

@@ -8,7 +8,7 @@
 #include "core/db/AccessFormat.h"
 #include "core/db/AccessSqlFunctions.h"
 #include "core/db/AccessSqlTranslator.h"
-#include "core/db/NumberText.h"
+#include "core/util/NumberText.h"
 
 namespace vorlix::db {
 namespace {
@@ -38,7 +38,7 @@ public:
         } else if (sqlite3_column_type(statement, 0) == SQLITE_NULL) {
             out = "NULL";
         } else if (sqlite3_column_type(statement, 0) == SQLITE_FLOAT) {
-            out = FloatToText(sqlite3_column_double(statement, 0));
+            out = GeneralNumberText(sqlite3_column_double(statement, 0));
         } else {
             out = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         }
@@ -185,18 +185,6 @@ TEST(Aggregates, FirstLastStdevVar)
     EXPECT_NEAR(sqlite3_column_double(s, 3), std::sqrt(32.0 / 7.0), 1e-12);
     sqlite3_finalize(s);
     sqlite3_close(db);
-}
-
-TEST(FloatToText, ShowsFifteenDigitsAndShortExponents)
-{
-    EXPECT_EQ(FloatToText(0.1f), "0.100000001490116");
-    EXPECT_EQ(FloatToText(444.555), "444.555");
-    EXPECT_EQ(FloatToText(-999999.875f), "-999999.875");
-    EXPECT_EQ(FloatToText(1e-5), "1E-5");
-    EXPECT_EQ(FloatToText(1.5e20), "1.5E20");
-    EXPECT_EQ(FloatToText(123456789012345.0), "123456789012345");
-    EXPECT_EQ(FloatToText(0.0), "0");
-    EXPECT_EQ(FloatToText(-0.0), "0");
 }
 
 }  // namespace

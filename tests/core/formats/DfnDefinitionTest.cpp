@@ -21,7 +21,7 @@ TEST(DfnDefinition, FieldsOfOneLine)
         {"DEFN 3 ST=RECD,RT=;CHAN:12F10.3:NULL", {}, "F10.3", 10, 3},  // names checked below
         {"DEFN 1 ST=RECD,RT=;LINE:I5", {"LINE"}, "", -1, 0},           // no second colon: no format
         {"DEFN 1 ST=RECD,RT=; Easting : F10.1 : NAME=Easting", {"Easting"}, "F10.1", 10, 1},
-        {"DEFN 2 ST=RECD,RT=;SPEC:3E15.6:", {"SPEC_1", "SPEC_2", "SPEC_3"}, "E15.6", 15, 6},
+        {"DEFN 2 ST=RECD,RT=;GAMMA:3E15.6:", {"GAMMA_1", "GAMMA_2", "GAMMA_3"}, "E15.6", 15, 6},
         {"DEFN 2 ST=RECD,RT=;ODD:1.5F4:", {"ODD"}, "F4", 4, 0},  // a count that is no integer counts as 1
         {"DEFN 2 ST=RECD,RT=;A B.C:A4:", {"A B.C"}, "A4", 4, 0},
         {"DEFN 0 ST=RECD,RT=COMM;RT:A4", {}, "", 0, 0},

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 
 #include "TableTestSupport.h"
 #include "TestSupport.h"
@@ -62,7 +62,12 @@ TEST(AFile, FactsAndTheLastExistingCandidate)
     EXPECT_FALSE(absolute.existsInBase);  // the base folder only applies to relative names
     EXPECT_EQ(absolute.resolvedName, (folder / "sub" / "a.dat").string() + ".tab");
     EXPECT_EQ(absolute.Size(), 5U);
-    EXPECT_TRUE(std::regex_match(absolute.dateText, std::regex(R"(\d{8}_\d{6})"))) << absolute.dateText;
+    // "yyyymmdd_hhnnss"
+    const std::string& date = absolute.dateText;
+    const auto digits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    EXPECT_TRUE(date.size() == 15 && date[8] == '_' && digits(date.substr(0, 8)) && digits(date.substr(9))) << date;
 
     // Relative, with a backslash: found through the base folder, resolved to the last existing candidate.
     const AFile relative("sub\\a.dat", base);

@@ -216,5 +216,87 @@ TEST(FileGridLoad, ReadsAPipe)
 }
 #endif
 
+// Counts what the loader reports and cancels at a chosen stage.
+class RecordingProgress : public ProgressSink {
+public:
+    explicit RecordingProgress(std::string cancelIn = "") : cancelIn_(std::move(cancelIn)) {}
+    void Begin(std::string_view task, std::int64_t total) override
+    {
+        stages.emplace_back(task);
+        totals.push_back(total);
+    }
+    void Advance(std::int64_t done) override { last = done; }
+    bool IsCancelled() const override { return !stages.empty() && stages.back() == cancelIn_; }
+
+    std::vector<std::string> stages;
+    std::vector<std::int64_t> totals;
+    std::int64_t last = 0;
+
+private:
+    std::string cancelIn_;
+};
+
+TEST(FileGridLoad, ReportsProgressAndCanBeCancelled)
+{
+    test::TemporaryFolder folder;
+    std::string text;
+    for (int r = 0; r < 200000; ++r) text += std::to_string(r) + ",1.5,2.5,text\n";
+    test::WriteBytes(folder / "big.csv", text);
+
+    RecordingProgress progress;
+    FileGrid table;
+    table.SetProgress(&progress);
+    ASSERT_TRUE(table.Open((folder / "big.csv").string()).ok());
+    EXPECT_EQ(progress.stages, (std::vector<std::string>{"Reading", "Splitting lines"}));
+    EXPECT_EQ(progress.totals[0], static_cast<std::int64_t>(text.size()));
+    EXPECT_EQ(progress.last, 200000);
+
+    for (const char* stage : {"Reading", "Splitting lines"}) {
+        RecordingProgress cancelling(stage);
+        FileGrid cancelled;
+        cancelled.SetProgress(&cancelling);
+        const Status status = cancelled.Open((folder / "big.csv").string());
+        EXPECT_EQ(status.message(), "Loading cancelled") << stage;
+        EXPECT_EQ(cancelled.rowCount, 0) << stage;
+        EXPECT_EQ(cancelled.rows.size(), 0) << stage;
+    }
+}
+
+// A file cut short while it is read (here by the progress sink, after the first 16 MB piece) gives the rows of
+// what was there, not a failure or a crash.
+TEST(FileGridLoad, FileThatShrinksWhileReadGivesWhatWasThere)
+{
+    test::TemporaryFolder folder;
+    const auto path = folder / "shrinking.csv";
+    const std::string line = "1234567,2.5,text\n";  // 17 bytes
+    std::string text;
+    while (text.size() < (std::size_t{20} << 20)) text += line;
+    test::WriteBytes(path, text);
+    const std::size_t keep = (std::size_t{16} << 20) + 5 * line.size();
+
+    struct Truncating : ProgressSink {
+        std::filesystem::path path;
+        std::size_t keep = 0;
+        bool done = false;
+        void Begin(std::string_view, std::int64_t) override {}
+        void Advance(std::int64_t) override
+        {
+            if (done) return;
+            std::filesystem::resize_file(path, keep);
+            done = true;
+        }
+        bool IsCancelled() const override { return false; }
+    } truncating;
+    truncating.path = path;
+    truncating.keep = keep;
+
+    FileGrid table;
+    table.SetProgress(&truncating);
+    ASSERT_TRUE(table.Open(path.string()).ok());
+    EXPECT_EQ(table.lines.size(), (keep + line.size() - 1) / line.size());
+    EXPECT_EQ(table.Cell(2, 0), "text");
+    EXPECT_EQ(table.rowCount, static_cast<int>(table.rows.size()));
+}
+
 }  // namespace
 }  // namespace vorlix

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/util/CommaText.h"
+#include "core/util/NumberText.h"
 #include "core/util/TextEncoding.h"
 #include "core/util/Version.h"
 
@@ -46,6 +47,18 @@ TEST(CommaText, BlanksSeparateUnquotedItems)
 {
     EXPECT_EQ(SplitCommaText("a b , c"), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(SplitCommaText(""), std::vector<std::string>{});
+}
+
+TEST(GeneralNumberText, ShowsFifteenDigitsAndShortExponents)
+{
+    EXPECT_EQ(GeneralNumberText(0.1f), "0.100000001490116");
+    EXPECT_EQ(GeneralNumberText(444.555), "444.555");
+    EXPECT_EQ(GeneralNumberText(-999999.875f), "-999999.875");
+    EXPECT_EQ(GeneralNumberText(1e-5), "1E-5");
+    EXPECT_EQ(GeneralNumberText(1.5e20), "1.5E20");
+    EXPECT_EQ(GeneralNumberText(123456789012345.0), "123456789012345");
+    EXPECT_EQ(GeneralNumberText(0.0), "0");
+    EXPECT_EQ(GeneralNumberText(-0.0), "0");
 }
 
 TEST(Version, FormatsOneToFourParts)
