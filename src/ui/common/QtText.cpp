@@ -25,4 +25,16 @@ std::string FromQString(const QString& text)
     return text.toStdString();
 }
 
+std::filesystem::path ToPath(const QString& fileName)
+{
+    const QByteArray utf8 = fileName.toUtf8();
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+QString FromPath(const std::filesystem::path& path)
+{
+    const std::u8string utf8 = path.u8string();
+    return QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size()));
+}
+
 }  // namespace vorlix::ui

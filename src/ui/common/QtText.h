@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,11 @@ QString ToQString(std::string_view bytes);
 
 /// Text the user typed, as bytes for core: UTF-8.
 std::string FromQString(const QString& text);
+
+/// A file name typed or chosen by the user as a path for core (its characters kept on every platform).
+std::filesystem::path ToPath(const QString& fileName);
+
+/// A path from core as a file name to show.
+QString FromPath(const std::filesystem::path& path);
 
 }  // namespace vorlix::ui

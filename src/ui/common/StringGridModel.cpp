@@ -23,6 +23,13 @@ void StringGridModel::GridChanged()
     endResetModel();
 }
 
+void StringGridModel::RowChanged(int gridRow)
+{
+    const int row = ModelRowOf(gridRow);
+    if (row < 0 || row >= rowCount() || columnCount() == 0) return;
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
 int StringGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : std::max(grid_.RowCount() - HeaderRows(), 0);

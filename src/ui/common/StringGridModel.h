@@ -27,6 +27,9 @@ public:
     void SetGrid(StringGrid grid);
     /// Tells the views that the grid was changed through grid().
     void GridChanged();
+    /// Tells the views that the cells of one grid row changed through grid() (its size did not change); cheaper
+    /// than GridChanged and keeps the views' scroll position and selection.
+    void RowChanged(int gridRow);
 
     /// Grid rows shown in the header (1 when the grid has a fixed row, else 0).
     int HeaderRows() const { return grid_.FixedRows() > 0 ? 1 : 0; }
