@@ -15,6 +15,14 @@
 namespace vorlix::db {
 namespace {
 
+// Names in brackets become double-quoted identifiers. SQLite would read an unknown one as a text value
+// ("SELECT [Nothing]" giving the text Nothing); with double-quoted texts switched off it is an error instead.
+void RefuseUnknownNames(sqlite3* db)
+{
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+}
+
 // Collects the Access tables a statement reads while SQLite prepares it.
 struct ReadTracker {
     const AccessProvider* access = nullptr;
@@ -126,6 +134,7 @@ Result<std::unique_ptr<Connection>> Connection::Open(const std::filesystem::path
         const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         connection->db_.reset(raw);
         if (rc != SQLITE_OK) return Status::Error("Cannot open the database \"" + name + "\": out of memory.");
+        RefuseUnknownNames(raw);
         if (!AccessSqlFunctions::Register(raw))
             return Status::Error("Cannot open the database \"" + name + "\": " + sqlite3_errmsg(raw));
         auto access = AccessProvider::Open(path, raw);
@@ -144,6 +153,7 @@ Result<std::unique_ptr<Connection>> Connection::Open(const std::filesystem::path
         return Status::Error("Cannot open the database \"" + name +
                              "\": " + (raw ? sqlite3_errmsg(raw) : "out of memory") + ".");
     sqlite3_busy_timeout(raw, 5000);
+    RefuseUnknownNames(raw);
     connection->readOnly_ = sqlite3_db_readonly(raw, "main") == 1;
     if (!AccessSqlFunctions::Register(raw))
         return Status::Error("Cannot open the database \"" + name + "\": " + sqlite3_errmsg(raw));

@@ -198,6 +198,10 @@ TEST_F(SqliteDatabaseTest, ReportsErrorsAndSeesNewTables)
     auto bad = connection->Query("SELECT nowhere FROM alpha");
     ASSERT_FALSE(bad.ok());
     EXPECT_NE(bad.message().find("no such column: nowhere"), std::string::npos);
+    // A misspelt name in brackets is an error too, never the text of the name.
+    auto misspelt = connection->Query("SELECT [Nothing] FROM alpha");
+    ASSERT_FALSE(misspelt.ok());
+    EXPECT_NE(misspelt.message().find("no such column: Nothing"), std::string::npos) << misspelt.message();
     EXPECT_FALSE(connection->Query("SELECT TRANSFORM").ok());
 
     ASSERT_TRUE(connection->Execute("CREATE TABLE [Gamma] (x INTEGER)").ok());
