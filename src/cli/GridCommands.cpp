@@ -142,6 +142,24 @@ bool WriteGrid(CliInvocation& call, GridDataDB& grid, const std::string& path)
     return written.ok();
 }
 
+// Writes the grid and prints the path written; the command's exit code.
+int WriteGridAndReport(CliInvocation& call, GridDataDB& grid, const std::string& path)
+{
+    if (!WriteGrid(call, grid, path)) return 1;
+    call.out << path << '\n';
+    return 0;
+}
+
+// Writes grids named by the tools into `folder`, printing each path; the command's exit code.
+int WriteNamedGrids(CliInvocation& call, std::vector<std::pair<std::string, GridDataDB>>& grids,
+                    const std::filesystem::path& folder)
+{
+    for (auto& [name, grid] : grids) {
+        if (const int code = WriteGridAndReport(call, grid, (folder / name).string()); code != 0) return code;
+    }
+    return 0;
+}
+
 int GridDiff(CliInvocation& call)
 {
     if (call.args.size() != 3) {
@@ -174,9 +192,7 @@ int GridTrim(CliInvocation& call)
     TrimColumns(grid, margin);
     const std::string out =
         call.args.size() == 3 ? call.args[2] : (grid.Folder() / TrimOutputName(grid, call.args[1])).string();
-    if (!WriteGrid(call, grid, out)) return 1;
-    call.out << out << '\n';
-    return 0;
+    return WriteGridAndReport(call, grid, out);
 }
 
 int GridShift(CliInvocation& call)
@@ -189,9 +205,7 @@ int GridShift(CliInvocation& call)
     if (!LoadGrid(call, grid)) return 1;
     ShiftOrigin(grid);
     const std::string out = call.args.size() == 2 ? call.args[1] : (grid.Folder() / ShiftOutputName(grid)).string();
-    if (!WriteGrid(call, grid, out)) return 1;
-    call.out << out << '\n';
-    return 0;
+    return WriteGridAndReport(call, grid, out);
 }
 
 int GridSeparate(CliInvocation& call)
@@ -208,13 +222,8 @@ int GridSeparate(CliInvocation& call)
         call.err << outputs.message() << '\n';
         return 1;
     }
-    const std::filesystem::path folder = call.args.size() == 3 ? std::filesystem::path(call.args[2]) : grid.Folder();
-    for (auto& [name, output] : outputs.value()) {
-        const std::string path = (folder / name).string();
-        if (!WriteGrid(call, output, path)) return 1;
-        call.out << path << '\n';
-    }
-    return 0;
+    return WriteNamedGrids(call, outputs.value(),
+                           call.args.size() == 3 ? std::filesystem::path(call.args[2]) : grid.Folder());
 }
 
 int GridTernary(CliInvocation& call)
@@ -263,9 +272,7 @@ int GridClip(CliInvocation& call)
     const std::string out = a.positional.size() == 3
                                 ? a.positional[2]
                                 : ClipOutputPath(grid.Path(), a.options.count("--auto-names") != 0).string();
-    if (!WriteGrid(call, grid, out)) return 1;
-    call.out << out << '\n';
-    return 0;
+    return WriteGridAndReport(call, grid, out);
 }
 
 int GridSplit(CliInvocation& call)
@@ -282,13 +289,8 @@ int GridSplit(CliInvocation& call)
         call.err << "the attribute index must be a number from 0\n";
         return kUsageError;
     }
-    const std::filesystem::path folder = call.args.size() == 4 ? std::filesystem::path(call.args[3]) : grid.Folder();
-    for (auto& [name, output] : SplitGridByPolygonAttribute(grid, overlay, *index)) {
-        const std::string path = (folder / name).string();
-        if (!WriteGrid(call, output, path)) return 1;
-        call.out << path << '\n';
-    }
-    return 0;
+    auto outputs = SplitGridByPolygonAttribute(grid, overlay, *index);
+    return WriteNamedGrids(call, outputs, call.args.size() == 4 ? std::filesystem::path(call.args[3]) : grid.Folder());
 }
 
 int GridFromPoly(CliInvocation& call)

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "core/util/FileSystem.h"
+#include "core/util/TextEncoding.h"
 
 namespace vorlix {
 namespace {
@@ -23,25 +24,6 @@ Bom DetectBom(std::string_view bytes)
     if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE") return Bom::Utf16Le;
     if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF") return Bom::Utf16Be;
     return Bom::None;
-}
-
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // UTF-16 after its byte-order mark to UTF-8; unpaired surrogates become U+FFFD, an odd last byte is dropped.

@@ -22,6 +22,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 /// become "?". Used for files that other Windows programs read in their ANSI code page.
 std::string Utf8ToCp1252(std::string_view utf8);
 
+/// Appends one code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 /// Removes a UTF-8 byte-order mark at the start of `text`, if there is one.
 std::string_view StripUtf8Bom(std::string_view text);
 
