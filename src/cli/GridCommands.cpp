@@ -275,6 +275,20 @@ int GridClip(CliInvocation& call)
     return WriteGridAndReport(call, grid, out);
 }
 
+// The grid (argument 1), the overlay (argument 2) and the attribute index (argument 3) of the polygon-attribute
+// tools; the exit code of a failure, else 0.
+int LoadForAttributeTool(CliInvocation& call, GridDataDB& grid, GridOverlay& overlay, int& index)
+{
+    if (!LoadGrid(call, grid) || !LoadOverlay(call, call.args[1], overlay)) return 1;
+    const auto parsed = ParseDecimalInteger(call.args[2]);
+    if (!parsed || *parsed < 0) {
+        call.err << "the attribute index must be a number from 0\n";
+        return kUsageError;
+    }
+    index = *parsed;
+    return 0;
+}
+
 int GridSplit(CliInvocation& call)
 {
     if (call.args.size() < 3 || call.args.size() > 4) {
@@ -283,13 +297,9 @@ int GridSplit(CliInvocation& call)
     }
     GridDataDB grid(call.args[0]);
     GridOverlay overlay;
-    if (!LoadGrid(call, grid) || !LoadOverlay(call, call.args[1], overlay)) return 1;
-    const auto index = ParseDecimalInteger(call.args[2]);
-    if (!index || *index < 0) {
-        call.err << "the attribute index must be a number from 0\n";
-        return kUsageError;
-    }
-    auto outputs = SplitGridByPolygonAttribute(grid, overlay, *index);
+    int index = 0;
+    if (const int code = LoadForAttributeTool(call, grid, overlay, index); code != 0) return code;
+    auto outputs = SplitGridByPolygonAttribute(grid, overlay, index);
     return WriteNamedGrids(call, outputs, call.args.size() == 4 ? std::filesystem::path(call.args[3]) : grid.Folder());
 }
 
@@ -301,13 +311,9 @@ int GridFromPoly(CliInvocation& call)
     }
     GridDataDB grid(call.args[0]);
     GridOverlay overlay;
-    if (!LoadGrid(call, grid) || !LoadOverlay(call, call.args[1], overlay)) return 1;
-    const auto index = ParseDecimalInteger(call.args[2]);
-    if (!index || *index < 0) {
-        call.err << "the attribute index must be a number from 0\n";
-        return kUsageError;
-    }
-    GridDataDB made = GridFromPolygonAttribute(grid, overlay, *index);
+    int index = 0;
+    if (const int code = LoadForAttributeTool(call, grid, overlay, index); code != 0) return code;
+    GridDataDB made = GridFromPolygonAttribute(grid, overlay, index);
     return WriteGrid(call, made, call.args[3]) ? 0 : 1;
 }
 
