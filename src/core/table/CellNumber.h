@@ -43,6 +43,20 @@ struct CellNumberShape {
 /// Reads `trimmed` (a text without surrounding blanks) once for all of the above.
 CellNumberShape ReadCellNumber(std::string_view trimmed);
 
+/// A short plain decimal: ±digits / 10^decimals.
+struct ShortDecimal {
+    std::uint64_t digits = 0;  ///< below 2^53
+    int decimals = 0;          ///< digits after the "." (0 without one)
+    bool negative = false;
+    bool point = false;  ///< the text has a "."
+};
+
+/// Reads the commonest cell, a sign, at most eight digits and optionally "." and at most eight more digits (at
+/// least one digit in all, nothing else: no blanks, no exponent), from a text that may be read up to
+/// TextBuffer::kReadAhead bytes past its end, eight digits at a time. False for any other text, which
+/// ReadCellNumber then reads.
+bool ReadShortDecimal(std::string_view text, ShortDecimal& out);
+
 /// The same for a text that may be read up to TextBuffer::kReadAhead bytes past its end (a cell of a loaded
 /// table): short numbers are then read eight digits at a time, without a branch per digit.
 CellNumberShape ReadCellNumberReadingAhead(std::string_view trimmed);
@@ -86,19 +100,26 @@ inline std::uint64_t LoadEightBytes(const char* p)
     return bytes;  // the first character in the lowest byte (little-endian machines only, see below)
 }
 
-// Number of leading decimal digits in eight bytes (0..8). A byte below '0' borrows only from the bytes after it,
-// so the first byte that is no digit is always found correctly.
-inline int LeadingDigits(std::uint64_t bytes)
+// Eight characters less '0' each, the first in the lowest byte. A byte below '0' borrows only from the bytes after
+// it, so everything up to the first character that is no digit is right.
+inline std::uint64_t LessZeros(const char* p)
 {
-    const std::uint64_t t = bytes - 0x3030303030303030ULL;
-    const std::uint64_t notDigit = ((t + 0x7676767676767676ULL) | t) & 0x8080808080808080ULL;
+    return LoadEightBytes(p) - 0x3030303030303030ULL;
+}
+
+// Number of leading decimal digits (0..8) of eight characters given by LessZeros.
+inline int LeadingDigits(std::uint64_t lessZeros)
+{
+    const std::uint64_t notDigit = ((lessZeros + 0x7676767676767676ULL) | lessZeros) & 0x8080808080808080ULL;
     return notDigit == 0 ? 8 : __builtin_ctzll(notDigit) / 8;
 }
 
-// The value of the first `count` (1..8) digits of eight bytes.
-inline std::uint64_t DigitsValue(std::uint64_t bytes, int count)
+// The value of the first `count` (0..8) digits of eight characters given by LessZeros.
+inline std::uint64_t DigitsValue(std::uint64_t lessZeros, int count)
 {
-    std::uint64_t t = (bytes - 0x3030303030303030ULL) << (8 * (8 - count));  // leading zeros in front
+    // Leading zeros in front: the digits move to the top bytes (two shifts, so that a count of 0 gives 0).
+    const int half = 4 * (8 - count);
+    std::uint64_t t = (lessZeros << half) << half;
     t = (t * 10) + (t >> 8);
     t = (((t & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +
          (((t >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >>
@@ -112,9 +133,10 @@ inline constexpr std::array<double, 23> kInversePowersOfTen = {1e-0,  1e-1,  1e-
 
 }  // namespace cell_number_detail
 
-inline float CellNumberShape::FloatValue() const
+/// ±digits / 10^decimals (digits below 2^53, decimals at most 22) correctly rounded to a double, then to a float:
+/// the float of the exact double, mostly without a division.
+[[gnu::always_inline]] inline float DecimalToFloat(bool negative, std::uint64_t digits, int decimals)
 {
-    if (!parts) return static_cast<float>(value);
     if (digits == 0) return negative ? -0.0F : 0.0F;
     // digits * 10^-decimals by one multiplication is within 2 units in the last place of the true quotient.
     // Rounding to a float drops the low 29 bits of the double's significand; unless those bits are within 4
@@ -125,9 +147,18 @@ inline float CellNumberShape::FloatValue() const
     std::uint64_t bits = 0;
     std::memcpy(&bits, &approx, sizeof bits);
     const std::uint64_t dropped = bits & 0x1FFFFFFFULL;
-    if (dropped - (0x10000000ULL - 4) < 8 || approx < 1.2e-38) return static_cast<float>(Value());
+    if (dropped - (0x10000000ULL - 4) < 8 || approx < 1.2e-38) [[unlikely]] {
+        const double exact =
+            static_cast<double>(digits) / cell_number_detail::kPowersOfTen[static_cast<std::size_t>(decimals)];
+        return static_cast<float>(negative ? -exact : exact);
+    }
     const float magnitude = static_cast<float>(approx);
     return negative ? -magnitude : magnitude;
+}
+
+inline float CellNumberShape::FloatValue() const
+{
+    return parts ? DecimalToFloat(negative, digits, decimals) : static_cast<float>(value);
 }
 
 inline bool CellNumberShape::Equals(std::int64_t whole) const
@@ -146,44 +177,55 @@ inline bool CellNumberShape::Equals(std::int64_t whole) const
     return digits == scaled;
 }
 
-inline CellNumberShape ReadCellNumberReadingAhead(std::string_view s)
+[[gnu::always_inline]] inline bool ReadShortDecimal(std::string_view s, ShortDecimal& out)
 {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ && defined(__GNUC__)
-    const char* const begin = s.data();
-    const char* const end = begin + s.size();
-    const char* p = begin;
-    const bool negative = p < end && *p == '-';
-    if (p < end && (*p == '-' || *p == '+')) ++p;
-    if (end - p > 16 || p == end) return ReadCellNumber(s);
-    const std::uint64_t whole = cell_number_detail::LoadEightBytes(p);
-    const int wholeDigits = std::min<int>(cell_number_detail::LeadingDigits(whole), static_cast<int>(end - p));
-    if (wholeDigits == 8 && p + 8 < end && cell_number_detail::IsDigit(p[8])) return ReadCellNumber(s);
-    std::uint64_t mantissa = wholeDigits ? cell_number_detail::DigitsValue(whole, wholeDigits) : 0;
-    const char* q = p + wholeDigits;
-    int fraction = 0;
+    using namespace cell_number_detail;
+    const char* p = s.data();
+    std::size_t n = s.size();
+    if (n - 1 > 16) return false;  // empty, or longer than a sign and sixteen digits with a point
+    const bool negative = *p == '-';
+    const bool sign = negative || *p == '+';
+    p += sign;
+    n -= sign;
+    // Up to eight whole digits, then either the end or "." and as many digits as are left (at most eight). A
+    // ninth whole digit stands where only "." may, so such a text goes to the general reader.
+    const std::uint64_t whole = LessZeros(p);
+    const int wholeDigits = std::min(LeadingDigits(whole), static_cast<int>(n));  // digits may follow the text
+    const bool point = static_cast<std::size_t>(wholeDigits) < n;
+    if (point && p[wholeDigits] != '.') return false;
+    const int fraction = point ? static_cast<int>(n) - wholeDigits - 1 : 0;
+    const std::uint64_t part = LessZeros(p + wholeDigits + 1);
+    if (LeadingDigits(part) < fraction || wholeDigits + fraction == 0) return false;
+    const std::uint64_t digits =
+        DigitsValue(whole, wholeDigits) * kIntegerPowersOfTen[static_cast<std::size_t>(fraction)] +
+        DigitsValue(part, fraction);
+    if (digits >= (std::uint64_t{1} << 53)) return false;
+    out.digits = digits;
+    out.decimals = fraction;
+    out.negative = negative;
+    out.point = point;
+    return true;
+#else
+    (void)s;
+    (void)out;
+    return false;
+#endif
+}
+
+inline CellNumberShape ReadCellNumberReadingAhead(std::string_view s)
+{
+    ShortDecimal number;
+    if (!ReadShortDecimal(s, number)) return ReadCellNumber(s);
     CellNumberShape shape;
-    if (q < end && *q == '.') {
-        shape.point = static_cast<std::size_t>(q - begin);
-        ++q;
-        const std::uint64_t part = cell_number_detail::LoadEightBytes(q);
-        fraction = std::min<int>(cell_number_detail::LeadingDigits(part), static_cast<int>(end - q));
-        if (fraction == 8 && q + 8 < end && cell_number_detail::IsDigit(q[8])) return ReadCellNumber(s);
-        if (fraction)
-            mantissa = mantissa * cell_number_detail::kIntegerPowersOfTen[static_cast<std::size_t>(fraction)] +
-                       cell_number_detail::DigitsValue(part, fraction);
-        q += fraction;
-    }
-    if (q != end || wholeDigits + fraction == 0 || mantissa >= (std::uint64_t{1} << 53)) return ReadCellNumber(s);
-    shape.digitsOnly = shape.point == std::string_view::npos;
+    if (number.point) shape.point = static_cast<std::size_t>(s.size()) - static_cast<std::size_t>(number.decimals) - 1;
+    shape.digitsOnly = !number.point;
     shape.isNumber = true;
     shape.parts = true;
-    shape.negative = negative;
-    shape.digits = mantissa;
-    shape.decimals = fraction;
+    shape.negative = number.negative;
+    shape.digits = number.digits;
+    shape.decimals = number.decimals;
     return shape;
-#else
-    return ReadCellNumber(s);
-#endif
 }
 
 }  // namespace vorlix

@@ -3,6 +3,7 @@
 #include "core/table/FileGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -23,6 +24,27 @@
 
 namespace vorlix {
 namespace {
+
+// Runs work(0) .. work(workers - 1) side by side, work(0) on the calling thread, and rethrows the first error.
+template <class Work>
+void RunOnWorkers(unsigned workers, const Work& work)
+{
+    std::vector<std::exception_ptr> errors(std::max(workers, 1U));
+    const auto guarded = [&](unsigned worker) {
+        try {
+            work(worker);
+        } catch (...) {
+            errors[worker] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned w = 1; w < workers; ++w) threads.emplace_back(guarded, w);
+    guarded(0);
+    for (std::thread& t : threads) t.join();
+    for (const std::exception_ptr& error : errors) {
+        if (error) std::rethrow_exception(error);
+    }
+}
 
 // Thrown by TokeniseLines when the progress sink asks to stop; Parse turns it into its status.
 struct LoadCancelled {};
@@ -521,50 +543,66 @@ bool FileGrid::ComputeStats(int col)
     if (todo.empty()) return statsReady;
 
     const int first = std::max<int>(firstDataRow, 0);
-    const int last = rows.size();
-    const auto work = [&](std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < to; ++k)
-            columnStats[static_cast<std::size_t>(todo[k])].values.reserve(
-                static_cast<std::size_t>(std::max(last - first, 0)));
-        for (int r = first; r < last; ++r) {
-            const RowStore::RowView row = rows.View(r);
-            const bool packed = row.IsPacked();
-            for (std::size_t k = from; k < to; ++k)
-                columnStats[static_cast<std::size_t>(todo[k])].AddText(row[todo[k]], packed);
-        }
-        for (std::size_t k = from; k < to; ++k) columnStats[static_cast<std::size_t>(todo[k])].Mean();
-    };
-    const double cells = static_cast<double>(todo.size()) * std::max(last - first, 0);
-    const unsigned workers =
-        cells < 200000 ? 1U : std::min<unsigned>(RowParser::WorkerCount(), static_cast<unsigned>(todo.size()));
-    if (workers <= 1) {
-        work(0, todo.size());
-        return statsReady;
+    const int last = std::max(rows.size(), first);
+    const double cells = static_cast<double>(todo.size()) * (last - first);
+    const unsigned workers = cells < 200000 ? 1U : RowParser::WorkerCount();
+    // Each worker takes a contiguous range of rows and all columns. The first adds to the table's calculators;
+    // the others to calculators of their own, which are then appended in row order, so that every column's
+    // values stay in the order of the rows.
+    std::vector<std::vector<StatsCalculator>> later(workers - 1);
+    for (std::vector<StatsCalculator>& part : later) {
+        part.reserve(todo.size());
+        for (std::size_t k = 0; k < todo.size(); ++k) part.emplace_back(-1.0F, stringWidth).nullValue = nullValue;
     }
-    // Each worker takes a contiguous group of columns and walks the rows once for them.
-    std::vector<std::thread> threads;
-    std::vector<std::exception_ptr> errors(workers);
-    const auto guarded = [&](unsigned worker, std::size_t from, std::size_t to) {
-        try {
-            work(from, to);
-        } catch (...) {
-            errors[worker] = std::current_exception();
-        }
+    const auto calculators = [&](unsigned worker, std::size_t k) -> StatsCalculator& {
+        return worker == 0 ? columnStats[static_cast<std::size_t>(todo[k])] : later[worker - 1][k];
     };
-    const std::size_t per = (todo.size() + workers - 1) / workers;
-    for (unsigned w = 1; w < workers; ++w) {
-        const std::size_t from = std::min(todo.size(), w * per);
-        const std::size_t to = std::min(todo.size(), from + per);
-        if (from < to) threads.emplace_back(guarded, w, from, to);
-    }
-    guarded(0, 0, std::min(todo.size(), per));
-    for (std::thread& t : threads) t.join();
-    for (const std::exception_ptr& error : errors) {
-        if (error) {
-            statsReady = false;
-            columnStats.clear();
-            std::rethrow_exception(error);
-        }
+    const auto rowRange = [&](unsigned worker) {
+        const auto at = [&](unsigned w) {
+            return first + static_cast<int>((std::int64_t{last - first} * w) / workers);
+        };
+        return std::pair<int, int>(at(worker), at(worker + 1));
+    };
+    try {
+        RunOnWorkers(workers, [&](unsigned worker) {
+            const auto [from, to] = rowRange(worker);
+            for (std::size_t k = 0; k < todo.size(); ++k) {
+                std::vector<float>& values = calculators(worker, k).values;
+                values.reserve(values.size() + static_cast<std::size_t>(to - from));
+            }
+            // Rows are taken in short runs and read a column at a time: each column's cells are read by the same
+            // code one after another, and a run's text stays in the cache while its columns are read.
+            constexpr int kRunRows = 128;
+            std::array<RowStore::RowView, kRunRows> views;
+            std::array<std::string_view, kRunRows> texts;
+            for (int r = from; r < to;) {
+                const bool packed = rows.View(r).IsPacked();
+                int n = 0;
+                for (; n < kRunRows && r + n < to; ++n) {
+                    views[static_cast<std::size_t>(n)] = rows.View(r + n);
+                    if (views[static_cast<std::size_t>(n)].IsPacked() != packed) break;
+                }
+                for (std::size_t k = 0; k < todo.size(); ++k) {
+                    for (int i = 0; i < n; ++i)
+                        texts[static_cast<std::size_t>(i)] = views[static_cast<std::size_t>(i)][todo[k]];
+                    calculators(worker, k).AddTexts(std::span(texts.data(), static_cast<std::size_t>(n)), packed);
+                }
+                r += n;
+            }
+        });
+        // The columns are shared out to complete them: append the later rows' part, then compute.
+        const unsigned finishers = std::min<unsigned>(workers, static_cast<unsigned>(todo.size()));
+        RunOnWorkers(finishers, [&](unsigned worker) {
+            for (std::size_t k = worker; k < todo.size(); k += finishers) {
+                StatsCalculator& stats = columnStats[static_cast<std::size_t>(todo[k])];
+                for (const std::vector<StatsCalculator>& part : later) stats.Append(part[k]);
+                stats.Mean();
+            }
+        });
+    } catch (...) {
+        statsReady = false;
+        columnStats.clear();
+        throw;
     }
     return statsReady;
 }

@@ -27,6 +27,20 @@ bool InRange(float v)
     return v > -kLimit && v < kLimit;
 }
 
+// The digits of -99999 written with 0 to 8 decimals.
+constexpr std::array<std::uint64_t, 9> kMinus99999Digits = {99999ULL,       999990ULL,       9999900ULL,
+                                                            99999000ULL,    999990000ULL,    9999900000ULL,
+                                                            99999000000ULL, 999990000000ULL, 9999900000000ULL};
+
+// The sum of the character codes (as signed bytes) of the last `characters` characters of a text.
+int CharacterCodeSum(std::string_view text, int characters)
+{
+    const std::size_t n = characters > 0 ? std::min(text.size(), static_cast<std::size_t>(characters)) : 0;
+    int total = 0;
+    for (const char c : text.substr(text.size() - n)) total += static_cast<signed char>(c);
+    return total;
+}
+
 // A text of sign and digits that is a 32-bit integer.
 bool FitsInt32(const CellNumberShape& shape)
 {
@@ -105,10 +119,7 @@ double StatsCalculator::StringToNumber(std::string_view text, double fallback, b
 {
     if (const auto number = ParseCellNumber(text)) return *number;
     if (!convertStrings) return fallback;
-    const std::size_t n = characters > 0 ? std::min(text.size(), static_cast<std::size_t>(characters)) : 0;
-    int total = 0;
-    for (const char c : text.substr(text.size() - n)) total += static_cast<signed char>(c);
-    return total;
+    return CharacterCodeSum(text, characters);
 }
 
 int StatsCalculator::StringWidthFromSetting(std::string_view setting)
@@ -116,35 +127,100 @@ int StatsCalculator::StringWidthFromSetting(std::string_view setting)
     return ParseDecimalInteger(setting).value_or(kDefaultStringWidth);
 }
 
-void StatsCalculator::AddText(std::string_view text, bool mayReadAhead)
+StatsCalculator::TextClass StatsCalculator::Classify(std::string_view text, bool mayReadAhead) const
 {
     std::string_view t = text;
     if (!t.empty() && (static_cast<unsigned char>(t.front()) <= 32 || static_cast<unsigned char>(t.back()) <= 32))
         t = TrimBlanks(t);
     // One read of the trimmed text gives the number and everything the classification asks about it.
     const CellNumberShape shape = mayReadAhead ? ReadCellNumberReadingAhead(t) : ReadCellNumber(t);
-    const float v =
-        shape.isNumber ? shape.FloatValue() : static_cast<float>(StringToNumber(text, kNotANumber, true, stringWidth));
-    width = std::max(width, static_cast<std::int32_t>(t.size()));
-    const bool isMinus99999 = shape.isNumber && shape.Equals(-99999);
-    if (shape.isNumber && shape.point != std::string_view::npos && !isMinus99999) {
-        ++floats;
-        if (!shape.exponent) precision = std::max(precision, static_cast<std::int32_t>(t.size() - (shape.point + 1)));
-    } else if (shape.isNumber && shape.digitsOnly && !isMinus99999 && FitsInt32(shape)) {
-        ++ints;  // a decimal integer (32 bits) other than -99999
-        precision = std::max(precision, 0);
-    } else {
-        ++nulls;
-        ++strings;
-        if (t.empty()) return;
+    TextClass c;
+    c.length = static_cast<std::int32_t>(t.size());
+    if (!shape.isNumber) {
+        // The number reader trims the same blanks, so the untrimmed text is no number either.
+        c.value = static_cast<float>(CharacterCodeSum(text, stringWidth));
+        return c;
     }
-    if (precision <= 1) precision = 1;
-    if (v != nullValue && v != kNotANumber && InRange(v)) {
-        values.push_back(v);
-        complete = false;
-    } else {
-        ++nulls;
+    c.value = shape.FloatValue();
+    const bool isMinus99999 = shape.Equals(-99999);
+    if (shape.point != std::string_view::npos && !isMinus99999) {
+        c.kind = TextClass::kDecimal;
+        if (!shape.exponent)
+            c.decimals = std::max<std::int32_t>(1, static_cast<std::int32_t>(t.size() - (shape.point + 1)));
+    } else if (shape.digitsOnly && !isMinus99999 && FitsInt32(shape)) {
+        c.kind = TextClass::kInteger;  // a decimal integer (32 bits) other than -99999
     }
+    return c;
+}
+
+void StatsCalculator::AddTexts(std::span<const std::string_view> texts, bool mayReadAhead)
+{
+    // The counters stay in locals over the run, and accepted numbers gather in a small buffer (written for every
+    // text, kept by moving on) that is appended to `values` in one piece. The commonest cell, a short plain
+    // decimal, is read inline: with at most eight whole digits it is always a 32-bit integer when it has no
+    // point, and its decimals are the digits after the point.
+    constexpr std::size_t kChunk = 256;
+    std::array<float, kChunk> kept;
+    std::int32_t longest = width;
+    std::int32_t decimals = precision;
+    std::array<std::int32_t, 3> counts = {ints, floats, strings};
+    std::int32_t refused = nulls;
+    const float nullNumber = nullValue;
+    const std::size_t valuesBefore = values.size();
+    for (std::size_t from = 0; from < texts.size(); from += kChunk) {
+        const std::size_t to = std::min(texts.size(), from + kChunk);
+        std::size_t keptCount = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            TextClass c;
+            ShortDecimal number;
+            if (mayReadAhead && ReadShortDecimal(texts[i], number)) [[likely]] {
+                const bool isMinus99999 =
+                    number.negative && number.digits == kMinus99999Digits[static_cast<std::size_t>(number.decimals)];
+                c.value = DecimalToFloat(number.negative, number.digits, number.decimals);
+                c.length = static_cast<std::int32_t>(texts[i].size());
+                c.kind = number.point ? TextClass::kDecimal : TextClass::kInteger;
+                c.decimals = std::max(number.decimals, 1);
+                if (isMinus99999) [[unlikely]] {
+                    c.kind = TextClass::kOther;
+                    c.decimals = 1;
+                }
+            } else {
+                c = Classify(texts[i], mayReadAhead);
+            }
+            longest = std::max(longest, c.length);
+            ++counts[c.kind];
+            if (c.kind == TextClass::kOther) [[unlikely]] {
+                ++refused;
+                if (c.length == 0) continue;  // an empty text is a null and nothing more
+            }
+            // Every text that gets here leaves `precision` at least 1.
+            decimals = std::max(decimals, c.decimals);
+            const bool accepted = c.value != nullNumber && c.value != kNotANumber && InRange(c.value);
+            kept[keptCount] = c.value;
+            keptCount += accepted;
+            refused += !accepted;
+        }
+        values.insert(values.end(), kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(keptCount));
+    }
+    width = longest;
+    precision = decimals;
+    ints = counts[TextClass::kInteger];
+    floats = counts[TextClass::kDecimal];
+    strings = counts[TextClass::kOther];
+    nulls = refused;
+    if (values.size() != valuesBefore) complete = false;
+}
+
+void StatsCalculator::Append(const StatsCalculator& later)
+{
+    values.insert(values.end(), later.values.begin(), later.values.end());
+    if (!later.values.empty()) complete = false;
+    width = std::max(width, later.width);
+    precision = std::max(precision, later.precision);
+    floats += later.floats;
+    ints += later.ints;
+    strings += later.strings;
+    nulls += later.nulls;
 }
 
 bool StatsCalculator::AddValue(float value, bool checkNull)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +74,12 @@ public:
     void AddText(std::string_view text) { AddText(text, false); }
     /// The same; with `mayReadAhead` the text may be read up to TextBuffer::kReadAhead bytes past its end (cells
     /// of a loaded table), which reads numbers faster.
-    void AddText(std::string_view text, bool mayReadAhead);
+    void AddText(std::string_view text, bool mayReadAhead) { AddTexts({&text, 1}, mayReadAhead); }
+    /// Adds the texts of a run of cells in their order, as AddText does with each (`mayReadAhead` as there).
+    void AddTexts(std::span<const std::string_view> texts, bool mayReadAhead);
+    /// Takes in what `later` (with the same null value and string width) learnt from the texts that follow the
+    /// ones given to this calculator: the counts, width and decimals, and its values after this one's.
+    void Append(const StatsCalculator& later);
     /// Appends a value when it passes the checks (with `checkNull`: not the null value nor -99999; always:
     /// strictly between -1e30 and 1e30); a refused value counts as a null.
     bool AddValue(float value, bool checkNull);
@@ -115,6 +121,16 @@ public:
     static int StringWidthFromSetting(std::string_view setting);
 
 private:
+    /// What one text contributes: its number, the length of the trimmed text, the decimals it asks `precision`
+    /// for, and its class.
+    struct TextClass {
+        float value = 0;
+        std::int32_t length = 0;
+        std::int32_t decimals = 1;
+        enum Kind : std::uint8_t { kInteger, kDecimal, kOther } kind = kOther;
+    };
+    TextClass Classify(std::string_view text, bool mayReadAhead) const;
+
     void UpdateExtremes();
 };
 

@@ -71,6 +71,50 @@ TEST(FileGridStats, StatsPageGrid)
     EXPECT_EQ(grid.Cell(3, 18), "STRING");
 }
 
+// A table big enough to be shared out over several workers, with every kind of cell the classification tells
+// apart, and some rows edited after the load (stored differently from loaded rows). Each column's statistics
+// must be exactly what one calculator fed the cells in row order gives.
+TEST(FileGridStats, SharedOutWorkMatchesOneCalculatorFedInOrder)
+{
+    const std::vector<std::string> kinds = {
+        "12",          "-7",         "3.25",  "-0.5",       "12.",   "-99999",      "-99999.00",
+        "123456789",   "12345678.5", "1.5e3", "42",         "",      "abc",         "L10-000001",
+        "99999999999", "0.00000001", "+8",    "4294967296", "-1e31", "7.123456789",
+    };
+    std::string text = "A,B,C,D,E,F\n";
+    constexpr int kRows = 40000;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            if (c) text += ',';
+            text += kinds[static_cast<std::size_t>((r * 7 + c * 3 + r / 11) % kinds.size())];
+        }
+        text += '\n';
+    }
+    // The widest text and the most decimals only near the end, where the first worker never looks.
+    text += "a_text_wider_than_any_other_cell,0.1234567890123,1,2,3,4\n";
+    FileGrid table;
+    ASSERT_TRUE(table.LoadText(text).ok());
+    for (int r = 5; r < kRows; r += 997) table.SetCell(r % 6, r, kinds[static_cast<std::size_t>(r % kinds.size())]);
+    ASSERT_TRUE(table.ComputeStats(-1));
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        StatsCalculator expected(-1.0F, table.stringWidth);
+        expected.nullValue = table.nullValue;
+        for (int r = table.firstDataRow; r < table.rowCount; ++r) expected.AddText(table.Cell(c, r));
+        StatsCalculator& got = *table.ColumnStats(c);
+        EXPECT_EQ(got.values, expected.values);
+        EXPECT_EQ(got.floats, expected.floats);
+        EXPECT_EQ(got.ints, expected.ints);
+        EXPECT_EQ(got.strings, expected.strings);
+        EXPECT_EQ(got.nulls, expected.nulls);
+        EXPECT_EQ(got.width, expected.width);
+        EXPECT_EQ(got.precision, expected.precision);
+        EXPECT_EQ(got.Mean(), expected.Mean());
+        EXPECT_EQ(got.Sd(), expected.Sd());
+        EXPECT_EQ(got.PrintFormat(), expected.PrintFormat());
+    }
+}
+
 TEST(StatsPages, DistinctValuesMemoAndAllColumns)
 {
     FileGrid table;
