@@ -566,9 +566,11 @@ bool FileGrid::ComputeStats(int col)
     try {
         RunOnWorkers(workers, [&](unsigned worker) {
             const auto [from, to] = rowRange(worker);
+            // The table's calculators get room for every row at once, so appending the later parts moves nothing.
+            const int room = worker == 0 ? last - first : to - from;
             for (std::size_t k = 0; k < todo.size(); ++k) {
                 std::vector<float>& values = calculators(worker, k).values;
-                values.reserve(values.size() + static_cast<std::size_t>(to - from));
+                values.reserve(values.size() + static_cast<std::size_t>(room));
             }
             // Rows are taken in short runs and read a column at a time: each column's cells are read by the same
             // code one after another, and a run's text stays in the cache while its columns are read.
