@@ -33,8 +33,13 @@ QMessageBox::StandardButton ToStandard(DialogButton button)
     return QMessageBox::Ok;
 }
 
-void Configure(QFileDialog& dialog, const FileDialogOptions& options)
+// Runs a file dialog over `parent` set up from `options`; the chosen files, or nothing when it is cancelled.
+std::optional<QStringList> RunFileDialog(QWidget* parent, const FileDialogOptions& options,
+                                         QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode)
 {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(acceptMode);
+    dialog.setFileMode(fileMode);
     dialog.setWindowTitle(options.title);
     const QString filter = ToQtFilter(options.filter);
     if (!filter.isEmpty()) {
@@ -46,6 +51,8 @@ void Configure(QFileDialog& dialog, const FileDialogOptions& options)
     if (!options.fileName.isEmpty()) dialog.selectFile(options.fileName);
     if (!options.defaultExtension.isEmpty()) dialog.setDefaultSuffix(options.defaultExtension);
     if (!options.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles();
 }
 
 }  // namespace
@@ -83,32 +90,21 @@ std::optional<QString> QtDialogs::InputText(const QString& caption, const QStrin
 
 std::optional<QString> QtDialogs::OpenFileName(const FileDialogOptions& options)
 {
-    QFileDialog dialog(parent_);
-    Configure(dialog, options);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front();
+    const auto files = RunFileDialog(parent_, options, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    if (!files) return std::nullopt;
+    return files->front();
 }
 
 std::optional<QStringList> QtDialogs::OpenFileNames(const FileDialogOptions& options)
 {
-    QFileDialog dialog(parent_);
-    Configure(dialog, options);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles();
+    return RunFileDialog(parent_, options, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
 }
 
 std::optional<QString> QtDialogs::SaveFileName(const FileDialogOptions& options)
 {
-    QFileDialog dialog(parent_);
-    Configure(dialog, options);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front();
+    const auto files = RunFileDialog(parent_, options, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    if (!files) return std::nullopt;
+    return files->front();
 }
 
 std::optional<QString> QtDialogs::ChooseFolder(const QString& caption, const QString& initialFolder)

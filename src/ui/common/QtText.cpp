@@ -20,6 +20,14 @@ QString ToQString(std::string_view bytes)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+QStringList ToQStringList(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts) list << ToQString(text);
+    return list;
+}
+
 std::string FromQString(const QString& text)
 {
     return text.toStdString();

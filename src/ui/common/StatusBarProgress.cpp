@@ -34,8 +34,9 @@ void StatusBarProgress::Begin(std::string_view, std::int64_t total)
 
 void StatusBarProgress::Advance(std::int64_t done)
 {
+    // QProgressBar repaints at once by itself whenever the change shows (more of the bar filled), so a step that
+    // does not show costs no painting.
     setValue(ClampToInt(done));
-    repaint();
 }
 
 WaitCursor::WaitCursor()

@@ -11,8 +11,8 @@ class QStatusBar;
 namespace vorlix::ui {
 
 /// The progress bar that long work shows inside a status bar. Hidden until work begins; core operations report
-/// to it through the ProgressSink interface, and it repaints itself at each step so that it moves while the
-/// interface thread is busy. Escape does not cancel (the work it shows is not cancellable from the keyboard).
+/// to it through the ProgressSink interface, and it repaints itself at once whenever a step shows, so that it moves
+/// while the interface thread is busy. Escape does not cancel (the work it shows is not cancellable from the keyboard).
 class StatusBarProgress final : public QProgressBar, public ProgressSink {
     Q_OBJECT
 
@@ -23,9 +23,6 @@ public:
     void Begin(std::string_view task, std::int64_t total) override;
     void Advance(std::int64_t done) override;
     bool IsCancelled() const override { return false; }
-
-    /// One more step, as a step button would.
-    void StepIt() { Advance(value() + 1); }
 };
 
 /// Shows the wait cursor for as long as the object lives.

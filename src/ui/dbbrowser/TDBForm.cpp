@@ -94,14 +94,6 @@ void RepaintDuringWork()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QStringList ToQStringList(const std::vector<std::string>& items)
-{
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) list << ToQString(item);
-    return list;
-}
-
 }  // namespace
 
 TDBForm::TDBForm(Dialogs& dialogs, QStringList parameters, QWidget* parent)
