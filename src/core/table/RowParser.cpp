@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include "core/table/Workers.h"
 
 namespace vorlix {
 namespace {
@@ -103,9 +104,9 @@ RowParser::Outcome RowParser::Parse(const LineList& lines, std::size_t first, st
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> linesDone{0};
     std::atomic<bool> cancelled{false};
-    std::vector<std::exception_ptr> errors(workers);
-    // Worker 0 runs on the calling thread and is the one that reports progress.
-    const auto work = [&](unsigned worker) {
+    // Worker 0 runs on the calling thread and is the one that reports progress. A worker that fails leaves no
+    // block for the others to take, so that they stop soon.
+    RunOnWorkers(workers, [&](unsigned worker) {
         try {
             for (std::size_t b = next++; b < ranges.size() && !cancelled; b = next++) {
                 results[b] = ParseBlock(lines, ranges[b].first, ranges[b].second, tokeniser);
@@ -116,21 +117,10 @@ RowParser::Outcome RowParser::Parse(const LineList& lines, std::size_t first, st
                 }
             }
         } catch (...) {
-            errors[worker] = std::current_exception();
             next = ranges.size();
+            throw;
         }
-    };
-    if (workers <= 1) {
-        work(0);
-    } else {
-        std::vector<std::thread> threads;
-        for (unsigned w = 1; w < workers; ++w) threads.emplace_back(work, w);
-        work(0);
-        for (std::thread& t : threads) t.join();
-    }
-    for (const std::exception_ptr& error : errors) {
-        if (error) std::rethrow_exception(error);
-    }
+    });
     if (cancelled) {
         outcome.cancelled = true;
         return outcome;
