@@ -36,22 +36,18 @@ BlockResult ParseBlock(const LineList& lines, std::size_t first, std::size_t las
     BlockSink sink{builder};
     // Room for the cells, estimated from the first lines of the block, so that the cell array is neither
     // reallocated nor trimmed (each would copy it) in the common case of regular rows.
-    struct Counter {
-        std::size_t cells = 0;
-        void Span(std::size_t, std::size_t) { ++cells; }
-        void Text(std::string_view) { ++cells; }
-    } sample;
+    std::size_t sampleCells = 0;
     std::size_t sampleBytes = 0;
     std::size_t bytes = 0;
     const std::size_t sampleEnd = std::min(last, first + 64);
     for (std::size_t i = first; i < last; ++i) {
         bytes += lines[i].size();
         if (i < sampleEnd) {
-            tokeniser.Split(lines[i], sample);
+            sampleCells += tokeniser.CountCells(lines[i]);
             sampleBytes += lines[i].size();
         }
     }
-    const double perByte = sampleBytes ? static_cast<double>(sample.cells) / static_cast<double>(sampleBytes) : 0.0;
+    const double perByte = sampleBytes ? static_cast<double>(sampleCells) / static_cast<double>(sampleBytes) : 0.0;
     builder.Reserve(last - first,
                     static_cast<std::size_t>(perByte * static_cast<double>(bytes) * 1.03) + (sampleEnd - first) + 16);
     for (std::size_t i = first; i < last; ++i) {
