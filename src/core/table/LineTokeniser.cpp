@@ -53,9 +53,15 @@ struct StringSink {
 std::vector<std::string> LineTokeniser::Split(std::string_view line) const
 {
     std::vector<std::string> cells;
+    SplitInto(line, cells);
+    return cells;
+}
+
+void LineTokeniser::SplitInto(std::string_view line, std::vector<std::string>& cells) const
+{
+    cells.clear();
     StringSink sink{line, cells};
     Split(line, sink);
-    return cells;
 }
 
 std::size_t LineTokeniser::CountCells(std::string_view line) const

@@ -28,6 +28,9 @@ TEST_P(LineTokeniserCases, SplitsAsTheLoadModeSays)
     const LineTokeniser tokeniser(c.mode, c.delimiter);
     EXPECT_EQ(tokeniser.Split(c.line), c.expected) << c.name;
     EXPECT_EQ(tokeniser.CountCells(c.line), c.expected.size()) << c.name;
+    Cells reused = {"left", "from", "before"};
+    tokeniser.SplitInto(c.line, reused);
+    EXPECT_EQ(reused, c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
