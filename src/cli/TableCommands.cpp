@@ -92,17 +92,12 @@ bool Load(const LoadRequest& request, FileGrid& table, CliInvocation& call, cons
     return true;
 }
 
-void WriteCommaLine(std::ostream& out, std::string& line, const std::vector<std::string_view>& cells)
+// Writes one row of cells (any list AppendCommaText takes) as a comma-text line, reusing `line`'s room.
+template <class Cells>
+void WriteCommaLine(std::ostream& out, std::string& line, const Cells& cells)
 {
     line.clear();
-    if (cells.size() == 1 && cells[0].empty()) {
-        line = "\"\"";
-    } else {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0) line += ',';
-            AppendCommaTextItem(line, cells[i]);
-        }
-    }
+    AppendCommaText(line, cells);
     line += "\r\n";
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
@@ -126,13 +121,7 @@ int RunTable(CliInvocation& call)
 {
     return RunOnTable(call, "table", [&](FileGrid& table) {
         std::string line;
-        std::vector<std::string_view> cells;
-        for (int r = 0; r < table.rows.size(); ++r) {
-            const RowStore::RowView row = table.rows.View(r);
-            cells.clear();
-            for (int c = 0; c < row.size(); ++c) cells.push_back(row[c]);
-            WriteCommaLine(call.out, line, cells);
-        }
+        for (int r = 0; r < table.rows.size(); ++r) WriteCommaLine(call.out, line, table.rows.View(r));
     });
 }
 

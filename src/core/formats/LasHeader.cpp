@@ -9,15 +9,6 @@
 #include "core/util/Numbers.h"
 
 namespace vorlix {
-namespace {
-
-bool StartsWithUpper(std::string_view line, std::string_view prefix)
-{
-    return StartsWithIgnoringCase(line, prefix);
-}
-
-}  // namespace
-
 std::string LasHeader::ValueField(std::string_view line)
 {
     const std::size_t dot = line.find('.');
@@ -38,21 +29,14 @@ std::string LasHeader::JoinedLine(const std::vector<std::string>& items)
 
 std::vector<std::string> LasHeader::JoinWrappedSteps(const LineList& lines, std::size_t curves)
 {
-    struct Counter {
-        std::size_t cells = 0;
-        void Span(std::size_t, std::size_t) { ++cells; }
-        void Text(std::string_view) { ++cells; }
-    };
     const LineTokeniser tokeniser;
     std::vector<std::string> steps;
     std::string step;
     std::size_t cells = 0;
     for (const std::string_view line : lines) {
-        Counter counter;
-        tokeniser.Split(line, counter);
         if (!step.empty()) step += ' ';
         step += line;
-        cells += counter.cells;
+        cells += tokeniser.CountCells(line);
         if (cells >= curves) {
             steps.push_back(std::move(step));
             step.clear();
@@ -80,7 +64,7 @@ LasHeader LasHeader::Read(const LineList& lines)
     for (; i < lines.size(); ++i) {
         noteNull(lines[i]);
         noteWrap(lines[i]);
-        if (StartsWithUpper(lines[i], "~CURVE")) break;
+        if (StartsWithIgnoringCase(lines[i], "~CURVE")) break;
     }
     if (i == lines.size()) return header;
     header.curveLine = i;
@@ -88,8 +72,8 @@ LasHeader LasHeader::Read(const LineList& lines)
     for (++i; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         noteNull(line);
-        if (StartsWithUpper(line, "~")) break;
-        if (StartsWithUpper(line, "#") || TrimBlanks(line).empty()) continue;
+        if (line.starts_with('~')) break;
+        if (line.starts_with('#') || TrimBlanks(line).empty()) continue;
         const std::size_t dot = line.find('.');
         const std::size_t colon = line.find(':');
         const std::size_t nameEnd = dot != std::string_view::npos ? dot : colon;
@@ -98,7 +82,7 @@ LasHeader LasHeader::Read(const LineList& lines)
     }
     for (; i < lines.size(); ++i) {
         noteNull(lines[i]);
-        if (StartsWithUpper(lines[i], "~A")) {
+        if (StartsWithIgnoringCase(lines[i], "~A")) {
             header.dataLine = i;
             break;
         }

@@ -84,10 +84,7 @@ std::optional<std::string> AFile::ExistingFileIgnoringCase(const std::string& na
     const fs::path native(NativePath(folder.empty() ? "." : folder));
     for (fs::directory_iterator it(native, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string candidate = it->path().filename().string();
-        if (candidate.size() != file.size() || !it->is_regular_file(ec)) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < file.size() && same; ++i) same = AsciiLower(candidate[i]) == AsciiLower(file[i]);
-        if (same) return folder + candidate;
+        if (EqualsIgnoringCase(candidate, file) && it->is_regular_file(ec)) return folder + candidate;
     }
     return std::nullopt;
 }

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <new>
 #include <stdexcept>
-#include <thread>
 #include <unordered_map>
 
 #include "core/formats/DfnDefinition.h"
@@ -19,32 +17,12 @@
 #include "core/table/TableWriters.h"
 #include "core/table/TextFileReader.h"
 #include "core/table/TextMatch.h"
+#include "core/table/Workers.h"
 #include "core/util/CommaText.h"
 #include "core/util/Numbers.h"
 
 namespace vorlix {
 namespace {
-
-// Runs work(0) .. work(workers - 1) side by side, work(0) on the calling thread, and rethrows the first error.
-template <class Work>
-void RunOnWorkers(unsigned workers, const Work& work)
-{
-    std::vector<std::exception_ptr> errors(std::max(workers, 1U));
-    const auto guarded = [&](unsigned worker) {
-        try {
-            work(worker);
-        } catch (...) {
-            errors[worker] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    for (unsigned w = 1; w < workers; ++w) threads.emplace_back(guarded, w);
-    guarded(0);
-    for (std::thread& t : threads) t.join();
-    for (const std::exception_ptr& error : errors) {
-        if (error) std::rethrow_exception(error);
-    }
-}
 
 // Thrown by TokeniseLines when the progress sink asks to stop; Parse turns it into its status.
 struct LoadCancelled {};

@@ -35,6 +35,12 @@ LineTokeniser LineTokeniser::FromFlags(bool tabDelimited, bool strictComma, bool
 
 namespace {
 
+struct CountingSink {
+    std::size_t cells = 0;
+    void Span(std::size_t, std::size_t) { ++cells; }
+    void Text(std::string_view) { ++cells; }
+};
+
 struct StringSink {
     std::string_view line;
     std::vector<std::string>& cells;
@@ -47,9 +53,22 @@ struct StringSink {
 std::vector<std::string> LineTokeniser::Split(std::string_view line) const
 {
     std::vector<std::string> cells;
+    SplitInto(line, cells);
+    return cells;
+}
+
+void LineTokeniser::SplitInto(std::string_view line, std::vector<std::string>& cells) const
+{
+    cells.clear();
     StringSink sink{line, cells};
     Split(line, sink);
-    return cells;
+}
+
+std::size_t LineTokeniser::CountCells(std::string_view line) const
+{
+    CountingSink sink;
+    Split(line, sink);
+    return sink.cells;
 }
 
 }  // namespace vorlix

@@ -56,6 +56,10 @@ public:
 
     /// The cells of `line` as strings.
     std::vector<std::string> Split(std::string_view line) const;
+    /// The same into `cells`, replacing what it held but keeping its room (for splitting line after line).
+    void SplitInto(std::string_view line, std::vector<std::string>& cells) const;
+    /// The number of cells Split reports for `line` (at most kMaxCells).
+    std::size_t CountCells(std::string_view line) const;
 
 private:
     bool IsSeparator(unsigned char c) const { return separator_[c]; }

@@ -108,8 +108,10 @@ bool MyFile::ReadLine(bool split)
     if (bufferLength_ == 0) return false;
     ++linesRead;
     if (split) {
-        previousFields = std::move(fields);
-        fields = LineTokeniser().Split(Buffer());
+        // The two lists trade places, so that splitting line after line reuses their room.
+        static const LineTokeniser kTokeniser;
+        fields.swap(previousFields);
+        kTokeniser.SplitInto(Buffer(), fields);
     }
     return true;
 }

@@ -44,12 +44,6 @@ RowBlock::RowCells RowBlock::Row(int row) const
     return cells;
 }
 
-std::size_t RowBlock::MemoryUse() const
-{
-    return sizeof(RowBlock) + rows_.capacity() * sizeof(PackedRow) + narrow_.capacity() * sizeof(std::uint32_t) +
-           wide_.capacity() * sizeof(std::uint64_t) + chunks_.capacity() * (sizeof(TextChunk) + sizeof(char*));
-}
-
 RowBlock::Builder::Builder() : block_(std::make_shared<RowBlock>()) {}
 
 void RowBlock::Builder::Reserve(std::size_t rows, std::size_t cells)

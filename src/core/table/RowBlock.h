@@ -40,8 +40,6 @@ public:
         }
     };
     RowCells Row(int row) const;
-    /// Bytes of memory the block holds besides the shared text.
-    std::size_t MemoryUse() const;
 
     /// Builds a block row by row. Cells are given relative to a row origin in a chunk of text; cells whose text
     /// is not in the chunk as such (a quoted cell with doubled quotes) are given as text of their own.

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include "core/table/Workers.h"
 
 namespace vorlix {
 namespace {
@@ -35,22 +36,18 @@ BlockResult ParseBlock(const LineList& lines, std::size_t first, std::size_t las
     BlockSink sink{builder};
     // Room for the cells, estimated from the first lines of the block, so that the cell array is neither
     // reallocated nor trimmed (each would copy it) in the common case of regular rows.
-    struct Counter {
-        std::size_t cells = 0;
-        void Span(std::size_t, std::size_t) { ++cells; }
-        void Text(std::string_view) { ++cells; }
-    } sample;
+    std::size_t sampleCells = 0;
     std::size_t sampleBytes = 0;
     std::size_t bytes = 0;
     const std::size_t sampleEnd = std::min(last, first + 64);
     for (std::size_t i = first; i < last; ++i) {
         bytes += lines[i].size();
         if (i < sampleEnd) {
-            tokeniser.Split(lines[i], sample);
+            sampleCells += tokeniser.CountCells(lines[i]);
             sampleBytes += lines[i].size();
         }
     }
-    const double perByte = sampleBytes ? static_cast<double>(sample.cells) / static_cast<double>(sampleBytes) : 0.0;
+    const double perByte = sampleBytes ? static_cast<double>(sampleCells) / static_cast<double>(sampleBytes) : 0.0;
     builder.Reserve(last - first,
                     static_cast<std::size_t>(perByte * static_cast<double>(bytes) * 1.03) + (sampleEnd - first) + 16);
     for (std::size_t i = first; i < last; ++i) {
@@ -103,9 +100,9 @@ RowParser::Outcome RowParser::Parse(const LineList& lines, std::size_t first, st
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> linesDone{0};
     std::atomic<bool> cancelled{false};
-    std::vector<std::exception_ptr> errors(workers);
-    // Worker 0 runs on the calling thread and is the one that reports progress.
-    const auto work = [&](unsigned worker) {
+    // Worker 0 runs on the calling thread and is the one that reports progress. A worker that fails leaves no
+    // block for the others to take, so that they stop soon.
+    RunOnWorkers(workers, [&](unsigned worker) {
         try {
             for (std::size_t b = next++; b < ranges.size() && !cancelled; b = next++) {
                 results[b] = ParseBlock(lines, ranges[b].first, ranges[b].second, tokeniser);
@@ -116,21 +113,10 @@ RowParser::Outcome RowParser::Parse(const LineList& lines, std::size_t first, st
                 }
             }
         } catch (...) {
-            errors[worker] = std::current_exception();
             next = ranges.size();
+            throw;
         }
-    };
-    if (workers <= 1) {
-        work(0);
-    } else {
-        std::vector<std::thread> threads;
-        for (unsigned w = 1; w < workers; ++w) threads.emplace_back(work, w);
-        work(0);
-        for (std::thread& t : threads) t.join();
-    }
-    for (const std::exception_ptr& error : errors) {
-        if (error) std::rethrow_exception(error);
-    }
+    });
     if (cancelled) {
         outcome.cancelled = true;
         return outcome;

@@ -63,12 +63,6 @@ void RowStore::AppendBlock(std::shared_ptr<const RowBlock> block)
     blocks_.push_back(std::move(block));
 }
 
-void RowStore::AppendRow(std::span<const std::string_view> cells)
-{
-    refs_.push_back({kEmpty, 0});
-    if (!cells.empty()) MutableRow(size() - 1).Assign(cells);
-}
-
 void RowStore::Resize(int count)
 {
     count = std::max(count, 0);

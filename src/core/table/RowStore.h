@@ -48,8 +48,6 @@ public:
     void Reserve(int count) { refs_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     /// Appends every row of a packed block.
     void AppendBlock(std::shared_ptr<const RowBlock> block);
-    /// Appends a row with the given cells.
-    void AppendRow(std::span<const std::string_view> cells);
     /// Makes the list `count` rows long: new rows are empty, rows past `count` are dropped.
     void Resize(int count);
 

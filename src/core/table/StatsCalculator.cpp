@@ -312,12 +312,6 @@ double StatsCalculator::Sum()
     return sum;
 }
 
-double StatsCalculator::SumSquares()
-{
-    if (!complete) Compute();
-    return sumSquares;
-}
-
 float StatsCalculator::Sd()
 {
     if (!complete) Compute();
@@ -334,12 +328,6 @@ float StatsCalculator::Cv()
 {
     if (!complete) Compute();
     return cv;
-}
-
-std::int32_t StatsCalculator::Outliers()
-{
-    if (!complete) Compute();
-    return outliers;
 }
 
 float StatsCalculator::Median()

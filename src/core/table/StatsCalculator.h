@@ -87,11 +87,9 @@ public:
     void Compute();
 
     double Sum();
-    double SumSquares();
     float Sd();
     float Mean();
     float Cv();
-    std::int32_t Outliers();
     std::int32_t Count() const { return static_cast<std::int32_t>(values.size()); }
     /// Sorts `values` and returns their median (0 without values).
     float Median();

@@ -49,7 +49,7 @@ void StringGrid::AssignRows(const RowStore& rows, int colCount)
 void StringGrid::Clear()
 {
     store_ = std::make_shared<RowStore>();
-    colCount_ = rowCount_ = fixedRows_ = fixedCols_ = 0;
+    colCount_ = rowCount_ = fixedRows_ = 0;
     selection_ = GridRect();
 }
 

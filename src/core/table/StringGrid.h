@@ -25,7 +25,7 @@ struct GridRect {
 };
 
 /// The data side of a spreadsheet grid: ColCount x RowCount cells of 8-bit text (as the files hold it), fixed
-/// header rows and columns, a selection, and optional bytes attached to any cell. Every window command works on
+/// header rows, a selection, and optional bytes attached to any cell. Every window command works on
 /// one of these; the ui shows it through a model.
 ///
 /// Copies are cheap: they share all cells until one side writes, and then only the rows written are copied.
@@ -43,13 +43,11 @@ public:
     void SetSize(int colCount, int rowCount);
     void SetColCount(int colCount) { SetSize(colCount, rowCount_); }
     void SetRowCount(int rowCount) { SetSize(colCount_, rowCount); }
-    /// Empties every cell and attached object and sets the size to 0 x 0 (fixed counts and selection reset too).
+    /// Empties every cell and attached object and sets the size to 0 x 0 (fixed row count and selection reset too).
     void Clear();
 
     int FixedRows() const { return fixedRows_; }
     void SetFixedRows(int count) { fixedRows_ = count < 0 ? 0 : count; }
-    int FixedCols() const { return fixedCols_; }
-    void SetFixedCols(int count) { fixedCols_ = count < 0 ? 0 : count; }
 
     bool IsCell(int col, int row) const { return col >= 0 && col < colCount_ && row >= 0 && row < rowCount_; }
 
@@ -99,7 +97,6 @@ private:
     int colCount_ = 0;
     int rowCount_ = 0;
     int fixedRows_ = 0;
-    int fixedCols_ = 0;
     GridRect selection_;
     std::shared_ptr<const RowStore> store_;
 };

@@ -69,15 +69,7 @@ Status SaveTableCsv(const FileGrid& table, std::string_view filter, const std::s
         for (int r = 0; r < table.rows.size(); ++r) {
             line.clear();
             if (filter.empty()) {
-                const RowStore::RowView row = table.rows.View(r);
-                if (row.size() == 1 && row[0].empty()) {
-                    line = "\"\"";
-                } else {
-                    for (int c = 0; c < row.size(); ++c) {
-                        if (c > 0) line += ',';
-                        AppendCommaTextItem(line, row[c]);
-                    }
-                }
+                AppendCommaText(line, table.rows.View(r));
             } else {
                 if (skipNulls && r != table.labelsRow &&
                     std::any_of(columns.begin(), columns.end(), [&](int c) { return table.IsNull(c, r); }))

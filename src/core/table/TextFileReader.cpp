@@ -120,14 +120,14 @@ std::pair<TextChunk, std::size_t> Decoded(std::shared_ptr<TextBuffer> raw)
     switch (DetectBom(raw->view())) {
         case Bom::Utf8:
             return {std::move(raw), 3};
-        case Bom::Utf16Le:
-            return {TextBuffer::Copy(Utf16ToUtf8(raw->view().substr(2), false)), 0};
-        case Bom::Utf16Be:
-            return {TextBuffer::Copy(Utf16ToUtf8(raw->view().substr(2), true)), 0};
         case Bom::None:
+            return {std::move(raw), 0};
+        case Bom::Utf16Le:
+        case Bom::Utf16Be:
             break;
     }
-    return {std::move(raw), 0};
+    // UTF-16 is converted into a text of its own.
+    return {TextBuffer::Copy(TextFileReader::DecodeBytes(raw->view())), 0};
 }
 
 }  // namespace

@@ -34,12 +34,8 @@ void AppendCommaTextItem(std::string& out, std::string_view item)
 
 std::string JoinCommaText(const std::vector<std::string>& items)
 {
-    if (items.size() == 1 && items.front().empty()) return "\"\"";
     std::string out;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out += ',';
-        AppendCommaTextItem(out, items[i]);
-    }
+    AppendCommaText(out, items);
     return out;
 }
 

@@ -16,6 +16,22 @@ std::string JoinCommaText(const std::vector<std::string>& items);
 /// Appends one item in comma-text notation (quoted when needed) to `out`.
 void AppendCommaTextItem(std::string& out, std::string_view item);
 
+/// Appends `items` joined as JoinCommaText joins them to `out`. `items` is any list of texts with size() and
+/// operator[] (strings, string views, a table row), so that rows are written without copying their cells.
+template <class Items>
+void AppendCommaText(std::string& out, const Items& items)
+{
+    const auto count = items.size();
+    if (count == 1 && std::string_view(items[0]).empty()) {
+        out += "\"\"";
+        return;
+    }
+    for (decltype(items.size()) i = 0; i < count; ++i) {
+        if (i > 0) out += ',';
+        AppendCommaTextItem(out, items[i]);
+    }
+}
+
 /// True when `item` must be quoted in comma text.
 bool NeedsCommaTextQuotes(std::string_view item);
 

@@ -25,7 +25,12 @@ class LineTokeniserCases : public ::testing::TestWithParam<SplitCase> {};
 TEST_P(LineTokeniserCases, SplitsAsTheLoadModeSays)
 {
     const SplitCase& c = GetParam();
-    EXPECT_EQ(LineTokeniser(c.mode, c.delimiter).Split(c.line), c.expected) << c.name;
+    const LineTokeniser tokeniser(c.mode, c.delimiter);
+    EXPECT_EQ(tokeniser.Split(c.line), c.expected) << c.name;
+    EXPECT_EQ(tokeniser.CountCells(c.line), c.expected.size()) << c.name;
+    Cells reused = {"left", "from", "before"};
+    tokeniser.SplitInto(c.line, reused);
+    EXPECT_EQ(reused, c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,6 +79,7 @@ TEST(LineTokeniser, StopsAtTheCellLimitAndSaysSo)
     } counter;
     EXPECT_FALSE(LineTokeniser().Split(line, counter));
     EXPECT_EQ(counter.cells, LineTokeniser::kMaxCells);
+    EXPECT_EQ(LineTokeniser().CountCells(line), LineTokeniser::kMaxCells);
 }
 
 }  // namespace
