@@ -54,8 +54,7 @@ bool HasPassword(std::array<unsigned char, kHeaderBytes>& header, int version)
         }
         return false;
     }
-    double created = 0;
-    std::memcpy(&created, header.data() + 0x72, sizeof created);
+    const auto created = LoadLittleEndian<double>(header.data() + 0x72);
     const auto mask = static_cast<std::uint32_t>(static_cast<std::int32_t>(created));
     for (std::size_t i = 0; i < 40; ++i) {
         const auto maskByte = static_cast<unsigned char>(mask >> (8 * (i % 4)));

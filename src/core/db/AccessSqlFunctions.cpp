@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "core/db/AccessFormat.h"
-#include "core/util/NumberText.h"
 #include "core/db/OleDate.h"
 #include "core/db/Utf8.h"
+#include "core/util/NumberText.h"
 #include "core/util/Numbers.h"
+#include "core/util/TextEncoding.h"
 
 namespace vorlix::db {
 namespace {
