@@ -12,6 +12,7 @@
 #include "core/db/NameCase.h"
 #include "core/db/OleDate.h"
 #include "core/db/SqlTokenizer.h"
+#include "core/db/SqliteStatement.h"
 
 namespace vorlix::db {
 namespace {
@@ -148,28 +149,6 @@ Nodes BuildTree(const std::vector<SqlToken>& tokens, std::string& trailing)
 }
 
 // ---- token rewrites ----
-
-std::string QuoteName(std::string_view name)
-{
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    out += '"';
-    return out;
-}
-
-std::string QuoteText(std::string_view text)
-{
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    out += '\'';
-    return out;
-}
 
 // The content of a quoted token with its doubled quotes undone.
 std::string Unquote(std::string_view quoted)
@@ -376,7 +355,7 @@ void RewriteTokens(Nodes& seq, bool topLevel)
         const bool beforeGroup = i + 1 < seq.size() && IsGroup(seq[i + 1]);
         switch (n.token) {
             case SqlTokenKind::QuotedName:
-                n.text = QuoteName(Unquote(n.text));
+                n.text = QuoteIdentifier(Unquote(n.text));
                 break;
             case SqlTokenKind::Text:
                 if (n.text.front() == '"') n.text = QuoteText(Unquote(n.text));
@@ -700,7 +679,7 @@ std::string RewriteDelete(const Nodes& seq)
                                           [&](const TableRef& t) { return SameName(t.reference, qualifier); });
     if (match == joins.tables.end())
         throw Untranslatable("the table \"" + qualifier + "\" after DELETE is not in the table list.");
-    std::string out = "DELETE FROM " + match->text + " WHERE rowid IN (SELECT " + QuoteName(match->reference) +
+    std::string out = "DELETE FROM " + match->text + " WHERE rowid IN (SELECT " + QuoteIdentifier(match->reference) +
                       ".rowid FROM " + Text(seq, from + 1, where);
     if (!whereText.empty()) out += " WHERE " + whereText;
     return out + ")";
