@@ -219,7 +219,7 @@ Result<std::unique_ptr<AccessFile>> AccessFile::Open(const std::filesystem::path
 // the property blob LvProp.
 Status AccessFile::ReadCatalogue()
 {
-    auto reader = AccessTableReader::OpenAt(*this, "MSysObjects", 2, {});
+    auto reader = AccessTableReader::OpenAt(*this, "MSysObjects", 2);
     if (!reader) return reader.status();
     const auto& columns = (*reader)->Columns();
     auto index = [&](std::string_view wanted) {

@@ -51,14 +51,11 @@ Result<std::unique_ptr<AccessTableReader>> AccessTableReader::Open(const AccessF
         return Status::Error("Cannot read the table \"" + std::string(table) + "\" of \"" + file.Path().string() +
                              "\": there is no such table.");
     }
-    auto columns = file.Columns(table);
-    if (!columns) return columns.status();
-    return OpenAt(file, std::string(table), page, std::move(*columns));
+    return OpenAt(file, std::string(table), page);
 }
 
 Result<std::unique_ptr<AccessTableReader>> AccessTableReader::OpenAt(const AccessFile& file, const std::string& name,
-                                                                     std::uint32_t page,
-                                                                     std::vector<AccessColumn> columns)
+                                                                     std::uint32_t page)
 {
     const std::string failure = "Cannot read the table \"" + name + "\" of \"" + file.Path().string() + "\"";
     auto state = std::make_unique<State>();
@@ -75,8 +72,7 @@ Result<std::unique_ptr<AccessTableReader>> AccessTableReader::OpenAt(const Acces
     // libmdb walks the table's pages through its usage map and does not check that there is one.
     if (!state->table->usage_map || state->table->map_sz < 1)
         return Status::Error(failure + ": its page map is damaged.");
-    if (columns.empty()) columns = file.DescribeColumns(state->table, name);
-    if (columns.size() != state->table->num_cols) return Status::Error(failure + ": its definition is damaged.");
+    std::vector<AccessColumn> columns = file.DescribeColumns(state->table, name);
     state->fields.resize(state->table->num_cols);
     auto reader = std::unique_ptr<AccessTableReader>(new AccessTableReader(std::move(state)));
     reader->columns_ = std::move(columns);
