@@ -291,9 +291,8 @@ std::string AccessFile::FormatName() const
 
 std::uint32_t AccessFile::TablePage(std::string_view name) const
 {
-    const std::string wanted = UpperAscii(name);
     for (const CatalogueEntry& entry : catalogue_) {
-        if (entry.type == MDB_TABLE && entry.page != 0 && UpperAscii(entry.name) == wanted) return entry.page;
+        if (entry.type == MDB_TABLE && entry.page != 0 && EqualNoCase(entry.name, name)) return entry.page;
     }
     return 0;
 }
