@@ -200,9 +200,8 @@ bool IsKeyword(const Node& n)
         "ELSE",   "END",    "ASC",     "DESC",   "TOP",    "LIMIT",  "XOR",      "EQV",    "IMP",       "MOD",
         "ESCAPE", "EXISTS", "VALUES",  "INSERT", "UPDATE", "DELETE", "DISTINCT", "EXCEPT", "INTERSECT", "OFFSET",
         "GLOB",   "WITH",   "PERCENT", "CREATE", "TABLE",  "DROP",   "ALTER",    "COLLATE"};
-    if (n.kind != Node::Kind::Token || n.token != SqlTokenKind::Word) return false;
-    const std::string upper = UpperAscii(n.text);
-    return std::find(std::begin(kKeywords), std::end(kKeywords), upper) != std::end(kKeywords);
+    return std::any_of(std::begin(kKeywords), std::end(kKeywords),
+                       [&](std::string_view keyword) { return IsWord(n, keyword); });
 }
 
 bool IsPrimary(const Node& n)
@@ -590,11 +589,6 @@ void ParseJoins(const Nodes& seq, std::size_t begin, std::size_t end, JoinList& 
     }
 }
 
-bool SameName(std::string_view a, std::string_view b)
-{
-    return UpperAscii(a) == UpperAscii(b);
-}
-
 // UPDATE with joins or qualified column names, into SQLite's UPDATE ... SET ... FROM ... WHERE.
 std::string RewriteUpdate(const Nodes& seq)
 {
@@ -626,7 +620,7 @@ std::string RewriteUpdate(const Nodes& seq)
         if (eq - begin == 3 && IsSymbol(seq[begin + 1], ".")) {
             const std::string qualifier = NameOf(seq[begin]);
             const auto match = std::find_if(joins.tables.begin(), joins.tables.end(),
-                                            [&](const TableRef& t) { return SameName(t.reference, qualifier); });
+                                            [&](const TableRef& t) { return EqualNoCase(t.reference, qualifier); });
             if (match == joins.tables.end())
                 throw Untranslatable("the table \"" + qualifier + "\" after SET is not in the table list.");
             table = static_cast<std::size_t>(match - joins.tables.begin());
@@ -676,7 +670,7 @@ std::string RewriteDelete(const Nodes& seq)
     const auto match = qualifier.empty()
                            ? joins.tables.begin()
                            : std::find_if(joins.tables.begin(), joins.tables.end(),
-                                          [&](const TableRef& t) { return SameName(t.reference, qualifier); });
+                                          [&](const TableRef& t) { return EqualNoCase(t.reference, qualifier); });
     if (match == joins.tables.end())
         throw Untranslatable("the table \"" + qualifier + "\" after DELETE is not in the table list.");
     std::string out = "DELETE FROM " + match->text + " WHERE rowid IN (SELECT " + QuoteIdentifier(match->reference) +
