@@ -54,8 +54,7 @@ bool HasPassword(std::array<unsigned char, kHeaderBytes>& header, int version)
         }
         return false;
     }
-    double created = 0;
-    std::memcpy(&created, header.data() + 0x72, sizeof created);
+    const auto created = LoadLittleEndian<double>(header.data() + 0x72);
     const auto mask = static_cast<std::uint32_t>(static_cast<std::int32_t>(created));
     for (std::size_t i = 0; i < 40; ++i) {
         const auto maskByte = static_cast<unsigned char>(mask >> (8 * (i % 4)));
@@ -220,7 +219,7 @@ Result<std::unique_ptr<AccessFile>> AccessFile::Open(const std::filesystem::path
 // the property blob LvProp.
 Status AccessFile::ReadCatalogue()
 {
-    auto reader = AccessTableReader::OpenAt(*this, "MSysObjects", 2, {});
+    auto reader = AccessTableReader::OpenAt(*this, "MSysObjects", 2);
     if (!reader) return reader.status();
     const auto& columns = (*reader)->Columns();
     auto index = [&](std::string_view wanted) {
@@ -292,9 +291,8 @@ std::string AccessFile::FormatName() const
 
 std::uint32_t AccessFile::TablePage(std::string_view name) const
 {
-    const std::string wanted = UpperAscii(name);
     for (const CatalogueEntry& entry : catalogue_) {
-        if (entry.type == MDB_TABLE && entry.page != 0 && UpperAscii(entry.name) == wanted) return entry.page;
+        if (entry.type == MDB_TABLE && entry.page != 0 && EqualNoCase(entry.name, name)) return entry.page;
     }
     return 0;
 }

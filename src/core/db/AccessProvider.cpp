@@ -119,9 +119,8 @@ Status AccessProvider::LoadSavedQueries(sqlite3* db)
 
 bool AccessProvider::IsTable(std::string_view name) const
 {
-    const std::string wanted = UpperAscii(name);
     return std::any_of(file_->UserTables().begin(), file_->UserTables().end(),
-                       [&](const std::string& table) { return UpperAscii(table) == wanted; });
+                       [&](const std::string& table) { return EqualNoCase(table, name); });
 }
 
 std::string AccessProvider::UnavailableMessage(std::string_view name) const
@@ -129,7 +128,7 @@ std::string AccessProvider::UnavailableMessage(std::string_view name) const
     const std::string wanted = UpperAscii(name);
     if (const auto damaged = damagedTables_.find(wanted); damaged != damagedTables_.end()) return damaged->second;
     for (const SavedQuery& query : savedQueries_) {
-        if (UpperAscii(query.name) == wanted && !query.problem.empty())
+        if (!query.problem.empty() && EqualNoCase(query.name, name))
             return "The saved query \"" + query.name + "\" cannot run here: " + query.problem;
     }
     return {};

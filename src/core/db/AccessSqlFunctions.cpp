@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "core/db/AccessFormat.h"
-#include "core/util/NumberText.h"
+#include "core/db/NameCase.h"
 #include "core/db/OleDate.h"
 #include "core/db/Utf8.h"
+#include "core/util/NumberText.h"
 #include "core/util/Numbers.h"
+#include "core/util/TextEncoding.h"
 
 namespace vorlix::db {
 namespace {
@@ -151,10 +153,9 @@ bool Truthy(sqlite3_value* v)
     if (IsNull(v)) return false;
     if (sqlite3_value_type(v) == SQLITE_TEXT) {
         const std::string_view text = TextOf(v);
-        std::string lower;
-        for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (lower == "true" || lower == "yes" || lower == "on") return true;
-        if (lower == "false" || lower == "no" || lower == "off") return false;
+        const auto is = [&](std::string_view word) { return EqualNoCase(text, word); };
+        if (is("true") || is("yes") || is("on")) return true;
+        if (is("false") || is("no") || is("off")) return false;
     }
     const auto number = NumberOf(v);
     return number && *number != 0;

@@ -12,6 +12,7 @@
 #include "core/db/NameCase.h"
 #include "core/db/OleDate.h"
 #include "core/db/SqlTokenizer.h"
+#include "core/db/SqliteStatement.h"
 
 namespace vorlix::db {
 namespace {
@@ -149,28 +150,6 @@ Nodes BuildTree(const std::vector<SqlToken>& tokens, std::string& trailing)
 
 // ---- token rewrites ----
 
-std::string QuoteName(std::string_view name)
-{
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    out += '"';
-    return out;
-}
-
-std::string QuoteText(std::string_view text)
-{
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    out += '\'';
-    return out;
-}
-
 // The content of a quoted token with its doubled quotes undone.
 std::string Unquote(std::string_view quoted)
 {
@@ -221,9 +200,8 @@ bool IsKeyword(const Node& n)
         "ELSE",   "END",    "ASC",     "DESC",   "TOP",    "LIMIT",  "XOR",      "EQV",    "IMP",       "MOD",
         "ESCAPE", "EXISTS", "VALUES",  "INSERT", "UPDATE", "DELETE", "DISTINCT", "EXCEPT", "INTERSECT", "OFFSET",
         "GLOB",   "WITH",   "PERCENT", "CREATE", "TABLE",  "DROP",   "ALTER",    "COLLATE"};
-    if (n.kind != Node::Kind::Token || n.token != SqlTokenKind::Word) return false;
-    const std::string upper = UpperAscii(n.text);
-    return std::find(std::begin(kKeywords), std::end(kKeywords), upper) != std::end(kKeywords);
+    return std::any_of(std::begin(kKeywords), std::end(kKeywords),
+                       [&](std::string_view keyword) { return IsWord(n, keyword); });
 }
 
 bool IsPrimary(const Node& n)
@@ -376,7 +354,7 @@ void RewriteTokens(Nodes& seq, bool topLevel)
         const bool beforeGroup = i + 1 < seq.size() && IsGroup(seq[i + 1]);
         switch (n.token) {
             case SqlTokenKind::QuotedName:
-                n.text = QuoteName(Unquote(n.text));
+                n.text = QuoteIdentifier(Unquote(n.text));
                 break;
             case SqlTokenKind::Text:
                 if (n.text.front() == '"') n.text = QuoteText(Unquote(n.text));
@@ -611,11 +589,6 @@ void ParseJoins(const Nodes& seq, std::size_t begin, std::size_t end, JoinList& 
     }
 }
 
-bool SameName(std::string_view a, std::string_view b)
-{
-    return UpperAscii(a) == UpperAscii(b);
-}
-
 // UPDATE with joins or qualified column names, into SQLite's UPDATE ... SET ... FROM ... WHERE.
 std::string RewriteUpdate(const Nodes& seq)
 {
@@ -647,7 +620,7 @@ std::string RewriteUpdate(const Nodes& seq)
         if (eq - begin == 3 && IsSymbol(seq[begin + 1], ".")) {
             const std::string qualifier = NameOf(seq[begin]);
             const auto match = std::find_if(joins.tables.begin(), joins.tables.end(),
-                                            [&](const TableRef& t) { return SameName(t.reference, qualifier); });
+                                            [&](const TableRef& t) { return EqualNoCase(t.reference, qualifier); });
             if (match == joins.tables.end())
                 throw Untranslatable("the table \"" + qualifier + "\" after SET is not in the table list.");
             table = static_cast<std::size_t>(match - joins.tables.begin());
@@ -697,10 +670,10 @@ std::string RewriteDelete(const Nodes& seq)
     const auto match = qualifier.empty()
                            ? joins.tables.begin()
                            : std::find_if(joins.tables.begin(), joins.tables.end(),
-                                          [&](const TableRef& t) { return SameName(t.reference, qualifier); });
+                                          [&](const TableRef& t) { return EqualNoCase(t.reference, qualifier); });
     if (match == joins.tables.end())
         throw Untranslatable("the table \"" + qualifier + "\" after DELETE is not in the table list.");
-    std::string out = "DELETE FROM " + match->text + " WHERE rowid IN (SELECT " + QuoteName(match->reference) +
+    std::string out = "DELETE FROM " + match->text + " WHERE rowid IN (SELECT " + QuoteIdentifier(match->reference) +
                       ".rowid FROM " + Text(seq, from + 1, where);
     if (!whereText.empty()) out += " WHERE " + whereText;
     return out + ")";

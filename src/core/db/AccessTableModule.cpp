@@ -176,26 +176,16 @@ Status AccessTableModule::Register(sqlite3* db, const AccessFile& file)
 
 Status AccessTableModule::CreateTable(sqlite3* db, std::string_view table)
 {
-    std::string literal = "'";
-    for (char c : table) {
-        literal += c;
-        if (c == '\'') literal += '\'';
-    }
-    literal += "'";
-    return ExecSqlite(db,
-                      "CREATE VIRTUAL TABLE main." + QuoteIdentifier(table) + " USING vorlix_access(" + literal + ")");
+    return ExecSqlite(
+        db, "CREATE VIRTUAL TABLE main." + QuoteIdentifier(table) + " USING vorlix_access(" + QuoteText(table) + ")");
 }
 
 std::string AccessTableModule::ColumnDefinitions(const std::vector<AccessColumn>& columns)
 {
-    std::string out;
-    for (const AccessColumn& c : columns) {
-        if (!out.empty()) out += ", ";
-        out += QuoteIdentifier(c.field.name) + " " + c.field.declaredType;
-        if (c.field.type == FieldDataType::WideString || c.field.type == FieldDataType::WideMemo)
-            out += " COLLATE NOCASE";
-    }
-    return out;
+    std::vector<FieldInfo> fields;
+    fields.reserve(columns.size());
+    for (const AccessColumn& c : columns) fields.push_back(c.field);
+    return SqliteColumnDefinitions(fields);
 }
 
 }  // namespace vorlix::db

@@ -25,8 +25,7 @@ public:
     /// Creates main."table" over the Access table of that name.
     static Status CreateTable(sqlite3* db, std::string_view table);
 
-    /// The column definitions of a table as SQLite declares them: "name" TYPE, text columns compared without
-    /// regard to case (as Access compares them).
+    /// The column definitions of a table as SQLite declares them (`SqliteColumnDefinitions` of its fields).
     static std::string ColumnDefinitions(const std::vector<AccessColumn>& columns);
 };
 

@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "core/db/JetValues.h"
 #include "core/db/OleDate.h"
@@ -22,11 +21,6 @@ constexpr int kExtendedDateType = AccessFile::kExtendedDateType;
 
 constexpr int kOffsetMask = 0x1fff;
 constexpr int kRowDeletedOrMoved = 0x4000;
-
-std::uint32_t Le32(const unsigned char* p)
-{
-    return JetValues::U32(p);
-}
 
 }  // namespace
 
@@ -57,14 +51,11 @@ Result<std::unique_ptr<AccessTableReader>> AccessTableReader::Open(const AccessF
         return Status::Error("Cannot read the table \"" + std::string(table) + "\" of \"" + file.Path().string() +
                              "\": there is no such table.");
     }
-    auto columns = file.Columns(table);
-    if (!columns) return columns.status();
-    return OpenAt(file, std::string(table), page, std::move(*columns));
+    return OpenAt(file, std::string(table), page);
 }
 
 Result<std::unique_ptr<AccessTableReader>> AccessTableReader::OpenAt(const AccessFile& file, const std::string& name,
-                                                                     std::uint32_t page,
-                                                                     std::vector<AccessColumn> columns)
+                                                                     std::uint32_t page)
 {
     const std::string failure = "Cannot read the table \"" + name + "\" of \"" + file.Path().string() + "\"";
     auto state = std::make_unique<State>();
@@ -81,8 +72,7 @@ Result<std::unique_ptr<AccessTableReader>> AccessTableReader::OpenAt(const Acces
     // libmdb walks the table's pages through its usage map and does not check that there is one.
     if (!state->table->usage_map || state->table->map_sz < 1)
         return Status::Error(failure + ": its page map is damaged.");
-    if (columns.empty()) columns = file.DescribeColumns(state->table, name);
-    if (columns.size() != state->table->num_cols) return Status::Error(failure + ": its definition is damaged.");
+    std::vector<AccessColumn> columns = file.DescribeColumns(state->table, name);
     state->fields.resize(state->table->num_cols);
     auto reader = std::unique_ptr<AccessTableReader>(new AccessTableReader(std::move(state)));
     reader->columns_ = std::move(columns);
@@ -160,19 +150,20 @@ AccessValue AccessTableReader::DecodeCalculated(std::size_t column, std::size_t 
     if (c.resultType == MDB_MEMO) {
         std::string data;
         if (!ReadLongValue(start, size, data) || data.size() < 20) return v;
-        const std::size_t length = Le32(reinterpret_cast<const unsigned char*>(data.data()) + 16);
+        const std::size_t length = JetValues::U32(reinterpret_cast<const unsigned char*>(data.data()) + 16);
         if (length > data.size() - 20) return v;
         return DecodeText(std::string_view(data).substr(20, length));
     }
     if (size < 20) return v;
-    const std::size_t length = Le32(p + 16);
+    const std::size_t length = JetValues::U32(p + 16);
     if (length > size - 20) return v;
     if (c.resultType == MDB_NUMERIC) {
         if (length < 16) return v;
         const unsigned char* d = p + 20;
         const int scale = d[2];
-        const double high = Le32(d + 4);
-        const double low = static_cast<double>(Le32(d + 8)) + static_cast<double>(Le32(d + 12)) * 4294967296.0;
+        const double high = JetValues::U32(d + 4);
+        const double low =
+            static_cast<double>(JetValues::U32(d + 8)) + static_cast<double>(JetValues::U32(d + 12)) * 4294967296.0;
         double value = (high * 18446744073709551616.0 + low) / std::pow(10.0, scale > 28 ? 28 : scale);
         if (d[3] & 0x80) value = -value;
         v.kind = AccessValue::Kind::Real;
@@ -214,25 +205,17 @@ AccessValue AccessTableReader::DecodeStored(std::size_t column, int type, std::s
             return size >= 2 ? integer(static_cast<std::int16_t>(JetValues::U16(p))) : v;
         case MDB_LONGINT:
         case MDB_COMPLEX:
-            return size >= 4 ? integer(static_cast<std::int32_t>(Le32(p))) : v;
+            return size >= 4 ? integer(static_cast<std::int32_t>(JetValues::U32(p))) : v;
         case MDB_MONEY: {
             const auto money = JetValues::DecodeMoney(raw);
             return money ? real(*money) : v;
         }
-        case MDB_FLOAT: {
-            if (size < 4) return v;
-            float x = 0;
-            const std::uint32_t bits = Le32(p);
-            std::memcpy(&x, &bits, sizeof x);
-            return real(x);
-        }
+        case MDB_FLOAT:
+            return size >= 4 ? real(LoadLittleEndian<float>(p)) : v;
         case MDB_DOUBLE:
         case MDB_DATETIME: {
             if (size < 8) return v;
-            const std::uint64_t bits =
-                static_cast<std::uint64_t>(Le32(p)) | (static_cast<std::uint64_t>(Le32(p + 4)) << 32);
-            double x = 0;
-            std::memcpy(&x, &bits, sizeof x);
+            const auto x = LoadLittleEndian<double>(p);
             if (type == MDB_DOUBLE) return real(x);
             std::string date = OleDate::ToText(x);
             return date.empty() ? v : text(std::move(date));
@@ -293,7 +276,7 @@ AccessValue AccessTableReader::DecodeText(std::string_view raw)
         out.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
         scratch_ = std::move(out);
     } else {
-        scratch_ = JetValues::DecodeUnicodeText(raw);
+        JetValues::DecodeUnicodeText(raw, scratch_);
     }
     v.bytes = scratch_;
     return v;
@@ -308,14 +291,14 @@ bool AccessTableReader::ReadLongValue(std::size_t start, std::size_t size, std::
     MdbHandle* mdb = state_->clone;
     if (size < MDB_MEMO_OVERHEAD) return size == 0;
     const unsigned char* header = mdb->pg_buf + start;
-    const std::uint32_t word = Le32(header);
+    const std::uint32_t word = JetValues::U32(header);
     const std::size_t length = word & 0x3FFFFFFFu;
     if (word & 0x80000000u) {
         out.assign(reinterpret_cast<const char*>(header + MDB_MEMO_OVERHEAD), size - MDB_MEMO_OVERHEAD);
         return true;
     }
     const int pageSize = static_cast<int>(mdb->fmt->pg_size);
-    int pageRow = static_cast<int>(Le32(header + 4));
+    int pageRow = static_cast<int>(JetValues::U32(header + 4));
     auto readPageRow = [&](int pg, std::string_view& bytes) {
         void* buffer = nullptr;
         int offset = 0;
@@ -337,7 +320,7 @@ bool AccessTableReader::ReadLongValue(std::size_t start, std::size_t size, std::
     while (pageRow != 0 && out.size() < length) {
         std::string_view bytes;
         if (!readPageRow(pageRow, bytes) || bytes.size() <= 4) return false;
-        pageRow = static_cast<int>(Le32(reinterpret_cast<const unsigned char*>(bytes.data())));
+        pageRow = static_cast<int>(JetValues::U32(reinterpret_cast<const unsigned char*>(bytes.data())));
         out.append(bytes.substr(4, length - out.size()));
     }
     return true;

@@ -52,10 +52,10 @@ public:
 private:
     friend class AccessFile;
     struct State;
-    /// Opens the table whose definition starts on `page`; with no `columns` given, describes them from the
-    /// definition (the catalogue itself is read this way, before any table is known).
+    /// Opens the table whose definition starts on `page` and describes its columns from that definition (the
+    /// catalogue itself is read this way, before any table is known).
     static Result<std::unique_ptr<AccessTableReader>> OpenAt(const AccessFile& file, const std::string& name,
-                                                             std::uint32_t page, std::vector<AccessColumn> columns);
+                                                             std::uint32_t page);
     explicit AccessTableReader(std::unique_ptr<State> state);
 
     AccessValue DecodeCalculated(std::size_t column, std::size_t start, std::size_t size);

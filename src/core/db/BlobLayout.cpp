@@ -9,8 +9,9 @@
 #include <cstring>
 
 #include "core/db/NameCase.h"
-#include "core/util/NumberText.h"
+#include "core/util/ByteOrder.h"
 #include "core/util/CommaText.h"
+#include "core/util/NumberText.h"
 #include "core/util/Numbers.h"
 
 namespace vorlix::db {
@@ -29,15 +30,6 @@ const std::array<NamedLayout, 5> kLayouts = {{
     {"RxStationConfig", {"NumComponents", false, "OffsetX,OffsetY,OffsetZ,Angle1,Angle2,Anlge3,Unk1,Unk2"}},
 }};
 
-float ReadSingle(const unsigned char* p)
-{
-    const std::uint32_t bits = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                               (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-    float value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 // A stream over the blob's bytes that reads whole singles into a buffer and leaves the buffer's tail untouched
 // when the bytes run out.
 class BlobReader {
@@ -49,14 +41,14 @@ public:
         const std::size_t wanted = count * 4;
         const std::size_t available = std::min(wanted, bytes_.size() - position_);
         const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data() + position_);
-        for (std::size_t i = 0; i + 4 <= available; i += 4) buffer[i / 4] = ReadSingle(p + i);
+        for (std::size_t i = 0; i + 4 <= available; i += 4) buffer[i / 4] = LoadLittleEndian<float>(p + i);
         // A partial single at the end changes the low bytes of that value only, as a byte copy would.
         if (const std::size_t rest = available % 4; rest != 0) {
             unsigned char raw[4];
             const float old = buffer[available / 4];
             std::memcpy(raw, &old, 4);
             std::memcpy(raw, p + available - rest, rest);
-            buffer[available / 4] = ReadSingle(raw);
+            buffer[available / 4] = LoadLittleEndian<float>(raw);
         }
         position_ += available;
     }
@@ -135,7 +127,8 @@ BlobDecodeResult DecodeBlobCell(const StringGrid& results, int col, int row, Str
     } else {
         for (int c = 0; c < columns; ++c) {
             reader.Read(buffer, static_cast<std::size_t>(n));
-            for (int k = 0; k < n; ++k) blobGrid.SetCell(c, k + 1, GeneralNumberText(buffer[static_cast<std::size_t>(k)]));
+            for (int k = 0; k < n; ++k)
+                blobGrid.SetCell(c, k + 1, GeneralNumberText(buffer[static_cast<std::size_t>(k)]));
         }
     }
     result.decoded = true;
@@ -152,10 +145,9 @@ Result<std::string> EncodeBlobGrid(const StringGrid& blobGrid)
             const std::string_view text = blobGrid.Cell(c, r);
             const auto number = ParseDecimalNumber(text);
             if (!number) return Status::Error("'" + std::string(text) + "' is not a valid floating point value");
-            const auto single = static_cast<float>(*number);
-            std::uint32_t bits = 0;
-            std::memcpy(&bits, &single, sizeof bits);
-            for (int b = 0; b < 4; ++b) blob += static_cast<char>((bits >> (8 * b)) & 0xFF);
+            char single[4];
+            StoreLittleEndian(single, static_cast<float>(*number));
+            blob.append(single, sizeof single);
         }
     }
     return blob;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <set>
 
 #include "core/db/AccessProvider.h"
@@ -57,32 +58,33 @@ bool HasJoinOrSubquery(std::string_view sql)
     return selects > 1;
 }
 
-// The first word of a statement that changes data or schema (SQLite refuses some of these on virtual tables with
-// its own message before the read-only check could say why).
-bool StartsWithChange(std::string_view sql)
+// The first significant token of a statement in upper case; "" when there is none or the text cannot be read.
+std::string FirstWord(std::string_view sql)
 {
     auto tokens = TokenizeSql(sql);
-    if (!tokens) return false;
+    if (!tokens) return {};
     for (const SqlToken& token : *tokens) {
-        if (!IsSignificant(token)) continue;
-        static constexpr std::string_view kChanges[] = {"INSERT", "UPDATE", "DELETE",  "REPLACE", "CREATE", "DROP",
-                                                        "ALTER",  "VACUUM", "REINDEX", "ATTACH",  "DETACH"};
-        const std::string word = UpperAscii(token.text);
-        return std::find(std::begin(kChanges), std::end(kChanges), word) != std::end(kChanges);
+        if (IsSignificant(token)) return UpperAscii(token.text);
     }
-    return false;
+    return {};
+}
+
+bool IsOneOf(const std::string& word, std::initializer_list<std::string_view> words)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// A statement that changes data or schema (SQLite refuses some of these on virtual tables with its own message
+// before the read-only check could say why).
+bool StartsWithChange(std::string_view sql)
+{
+    return IsOneOf(FirstWord(sql), {"INSERT", "UPDATE", "DELETE", "REPLACE", "CREATE", "DROP", "ALTER", "VACUUM",
+                                    "REINDEX", "ATTACH", "DETACH"});
 }
 
 bool IsChangeStatement(std::string_view sql)
 {
-    auto tokens = TokenizeSql(sql);
-    if (!tokens) return false;
-    for (const SqlToken& token : *tokens) {
-        if (!IsSignificant(token)) continue;
-        const std::string word = UpperAscii(token.text);
-        return word == "INSERT" || word == "UPDATE" || word == "DELETE" || word == "REPLACE";
-    }
-    return false;
+    return IsOneOf(FirstWord(sql), {"INSERT", "UPDATE", "DELETE", "REPLACE"});
 }
 
 }  // namespace
@@ -267,19 +269,17 @@ Result<std::int64_t> Connection::Execute(std::string_view sql, const SqlParamete
 
 bool Connection::IsView(std::string_view name) const
 {
-    for (std::size_t i = tableCount_; i < tableNames_.size(); ++i) {
-        if (UpperAscii(tableNames_[i]) == UpperAscii(name)) return true;
-    }
-    return false;
+    return std::any_of(tableNames_.begin() + static_cast<std::ptrdiff_t>(tableCount_), tableNames_.end(),
+                       [&](const std::string& view) { return EqualNoCase(view, name); });
 }
 
 Result<std::vector<FieldInfo>> Connection::Fields(std::string_view table)
 {
     const std::string missing =
         "The table \"" + std::string(table) + "\" does not exist in \"" + path_.string() + "\".";
-    const auto listed = std::find_if(tableNames_.begin(), tableNames_.end(),
-                                     [&](const std::string& name) { return UpperAscii(name) == UpperAscii(table); });
-    if (listed == tableNames_.end()) return Status::Error(missing);
+    const bool listed = std::any_of(tableNames_.begin(), tableNames_.end(),
+                                    [&](const std::string& name) { return EqualNoCase(name, table); });
+    if (!listed) return Status::Error(missing);
     if (access_) {
         const std::string why = access_->UnavailableMessage(table);
         if (!why.empty()) return Status::Error(why);
@@ -290,10 +290,6 @@ Result<std::vector<FieldInfo>> Connection::Fields(std::string_view table)
         std::vector<FieldInfo> fields;
         for (const AccessColumn& column : *columns) fields.push_back(column.field);
         return fields;
-    }
-    if (access_) {
-        const std::string why = access_->UnavailableMessage(table);
-        if (!why.empty()) return Status::Error(why);
     }
     auto statement = PrepareSqlite(db_.get(), "PRAGMA table_info(" + QuoteIdentifier(table) + ")");
     if (!statement) return statement.status();

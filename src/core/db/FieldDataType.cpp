@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/db/NameCase.h"
+#include "core/db/SqliteStatement.h"
 
 namespace vorlix::db {
 namespace {
@@ -119,6 +120,18 @@ FieldInfo FieldFromDeclaration(std::string_view name, std::string_view declaredT
         field.type = FieldDataType::Unknown;
     }
     return field;
+}
+
+std::string SqliteColumnDefinitions(const std::vector<FieldInfo>& fields)
+{
+    std::string out;
+    for (const FieldInfo& f : fields) {
+        if (!out.empty()) out += ", ";
+        out += QuoteIdentifier(f.name);
+        if (!f.declaredType.empty()) out += " " + f.declaredType;
+        if (f.type == FieldDataType::WideString || f.type == FieldDataType::WideMemo) out += " COLLATE NOCASE";
+    }
+    return out;
 }
 
 }  // namespace vorlix::db

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorlix::db {
 
@@ -81,5 +82,9 @@ struct FieldInfo {
 /// Float, "BLOB" is Blob, "INTEGER PRIMARY KEY" columns are AutoInc when `isPrimaryKeyRowid`, ...). An empty
 /// declaration gives Unknown.
 FieldInfo FieldFromDeclaration(std::string_view name, std::string_view declaredType, bool isPrimaryKeyRowid = false);
+
+/// The column definitions of a table as SQLite declares them: "name" TYPE (just "name" for a field without a
+/// declared type), text columns compared without regard to case (as Access compares them).
+std::string SqliteColumnDefinitions(const std::vector<FieldInfo>& fields);
 
 }  // namespace vorlix::db

@@ -16,20 +16,15 @@ FixDtm::Outcome FixDtm::Run(Connection& connection, bool silent)
         outcome.error = marker.status();
         return outcome;
     }
-    long long markers = 0;
-    for (;;) {
-        auto row = (*marker)->Next();
-        if (!row) {
-            outcome.error = row.status();
-            return outcome;
-        }
-        if (!*row) break;
-        ++markers;
-    }
+    const auto markers = (*marker)->CountRemaining();
     marker->reset();
-    if (markers > 0) {
+    if (!markers) {
+        outcome.error = markers.status();
+        return outcome;
+    }
+    if (*markers > 0) {
         outcome.alreadyRun = true;
-        say("Query has already been run on this database!" + std::to_string(markers), true);
+        say("Query has already been run on this database!" + std::to_string(*markers), true);
         return outcome;
     }
 

@@ -4,16 +4,22 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
-#include "core/db/Utf8.h"
+#include "core/util/TextEncoding.h"
 
 namespace vorlix::db {
 std::string JetValues::DecodeUnicodeText(std::string_view bytes)
 {
+    std::string out;
+    DecodeUnicodeText(bytes, out);
+    return out;
+}
+
+void JetValues::DecodeUnicodeText(std::string_view bytes, std::string& out)
+{
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
-    std::string out;
+    out.clear();
     out.reserve(n);
     std::uint32_t highSurrogate = 0;
     auto emit = [&](std::uint32_t unit) {
@@ -50,17 +56,16 @@ std::string JetValues::DecodeUnicodeText(std::string_view bytes)
                 emit(p[i]);
                 ++i;
             } else if (i + 1 < n) {
-                emit(static_cast<std::uint32_t>(p[i] | (p[i + 1] << 8)));
+                emit(U16(p + i));
                 i += 2;
             } else {
                 break;
             }
         }
     } else {
-        for (; i + 1 < n; i += 2) emit(static_cast<std::uint32_t>(p[i] | (p[i + 1] << 8)));
+        for (; i + 1 < n; i += 2) emit(U16(p + i));
     }
     if (highSurrogate) AppendUtf8(out, 0xFFFD);
-    return out;
 }
 
 std::optional<double> JetValues::DecodeNumeric(std::string_view bytes, int scale)
@@ -78,10 +83,7 @@ std::optional<double> JetValues::DecodeMoney(std::string_view bytes)
 {
     if (bytes.size() < 8) return std::nullopt;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::uint64_t raw = static_cast<std::uint64_t>(U32(p)) | (static_cast<std::uint64_t>(U32(p + 4)) << 32);
-    std::int64_t ticks = 0;
-    std::memcpy(&ticks, &raw, sizeof ticks);
-    return static_cast<double>(ticks) / 10000.0;
+    return static_cast<double>(LoadLittleEndian<std::int64_t>(p)) / 10000.0;
 }
 
 std::string JetValues::GuidText(std::string_view bytes)

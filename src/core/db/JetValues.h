@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/util/ByteOrder.h"
+
 namespace vorlix::db {
 
 /// Decoders for the raw value bytes of Access (Jet/ACE) rows. Every function accepts any bytes: short or
@@ -17,6 +19,8 @@ public:
     /// Latin-1 characters and of UTF-16 units, switched by each 00 byte) as UTF-8. Surrogate pairs become one
     /// character; unpaired surrogates become U+FFFD.
     static std::string DecodeUnicodeText(std::string_view bytes);
+    /// The same, written into `out` (replacing what it held; its room is reused, which matters per cell).
+    static void DecodeUnicodeText(std::string_view bytes, std::string& out);
 
     /// A NUMERIC (decimal) value: one sign byte (0x80 = negative) and a 128-bit magnitude stored as four 32-bit
     /// little-endian words, most significant word first, scaled by 10^-scale. Nothing when fewer than 17 bytes.
@@ -29,12 +33,8 @@ public:
     static std::string GuidText(std::string_view bytes);
 
     /// Little-endian integers; the caller checks the length.
-    static std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-    static std::uint32_t U32(const unsigned char* p)
-    {
-        return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-               (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-    }
+    static std::uint16_t U16(const unsigned char* p) { return LoadLittleEndian<std::uint16_t>(p); }
+    static std::uint32_t U32(const unsigned char* p) { return LoadLittleEndian<std::uint32_t>(p); }
 };
 
 }  // namespace vorlix::db

@@ -30,8 +30,13 @@ bool EqualNoCase(std::string_view a, std::string_view b)
 
 void SortNoCase(std::vector<std::string>& names)
 {
-    std::stable_sort(names.begin(), names.end(),
-                     [](const std::string& a, const std::string& b) { return UpperAscii(a) < UpperAscii(b); });
+    // Compares character by character rather than upper-casing copies of both names for every comparison.
+    const auto lessNoCase = [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::toupper(static_cast<unsigned char>(x)) < std::toupper(static_cast<unsigned char>(y));
+        });
+    };
+    std::stable_sort(names.begin(), names.end(), lessNoCase);
 }
 
 }  // namespace vorlix::db

@@ -11,24 +11,13 @@
 namespace vorlix::db {
 namespace {
 
-std::string ColumnDefinitions(const std::vector<FieldInfo>& fields)
-{
-    std::string out;
-    for (const FieldInfo& f : fields) {
-        if (!out.empty()) out += ", ";
-        out += QuoteIdentifier(f.name);
-        if (!f.declaredType.empty()) out += " " + f.declaredType;
-        if (f.type == FieldDataType::WideString || f.type == FieldDataType::WideMemo) out += " COLLATE NOCASE";
-    }
-    return out;
-}
-
 Status CopyTable(Connection& source, sqlite3* target, const std::string& table, ProgressSink& progress)
 {
     auto fields = source.Fields(table);
     if (!fields) return fields.status();
     const std::string name = QuoteIdentifier(table);
-    if (Status s = ExecSqlite(target, "CREATE TABLE " + name + "(" + ColumnDefinitions(*fields) + ")"); !s) return s;
+    if (Status s = ExecSqlite(target, "CREATE TABLE " + name + "(" + SqliteColumnDefinitions(*fields) + ")"); !s)
+        return s;
     // Read straight from the source's SQLite side (no dialect translation needed for a plain scan).
     std::string select = "SELECT ";
     std::string insert = "INSERT INTO " + name + " VALUES (";

@@ -29,6 +29,18 @@ bool OnlyBlanksAndComments(std::string_view text)
     return true;
 }
 
+// `text` between two `quote` characters, each quote inside doubled.
+std::string Quoted(std::string_view text, char quote)
+{
+    std::string out(1, quote);
+    for (char c : text) {
+        out += c;
+        if (c == quote) out += quote;
+    }
+    out += quote;
+    return out;
+}
+
 }  // namespace
 
 Result<StatementPtr> PrepareSqlite(sqlite3* db, std::string_view sql)
@@ -83,12 +95,12 @@ Status BindParameters(sqlite3_stmt* statement, const SqlParameters& parameters)
 
 std::string QuoteIdentifier(std::string_view name)
 {
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
+    return Quoted(name, '"');
+}
+
+std::string QuoteText(std::string_view text)
+{
+    return Quoted(text, '\'');
 }
 
 }  // namespace vorlix::db

@@ -38,5 +38,7 @@ Status BindParameters(sqlite3_stmt* statement, const SqlParameters& parameters);
 
 /// A name as an SQLite quoted identifier ("name", inner quotes doubled).
 std::string QuoteIdentifier(std::string_view name);
+/// A text as an SQLite string literal ('text', inner quotes doubled).
+std::string QuoteText(std::string_view text);
 
 }  // namespace vorlix::db

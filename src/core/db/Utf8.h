@@ -3,13 +3,9 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace vorlix::db {
-
-/// Appends one character as UTF-8.
-void AppendUtf8(std::string& out, char32_t c);
 
 /// Decodes the character at `i` and moves past it; a byte that does not start valid UTF-8 counts as one
 /// Windows-1252/Latin-1 character, so that no text is ever rejected.

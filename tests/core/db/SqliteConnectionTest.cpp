@@ -210,6 +210,22 @@ TEST_F(SqliteDatabaseTest, ReportsErrorsAndSeesNewTables)
     EXPECT_EQ(GridCsvLine(SelectGrid(*connection, "SELECT * FROM Delta"), 1), "1,2");
 }
 
+// Names and texts quoted for generated SQL read back from SQLite exactly as they were, whatever they hold.
+TEST(SqliteQuoting, NamesAndTextsReadBackUnchanged)
+{
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
+    const DatabasePtr db(raw);
+    for (const std::string text : {"plain", "it's", "say \"hi\"", "'\"'\"", "a b; --c", "é"}) {
+        SCOPED_TRACE(text);
+        auto statement = PrepareSqlite(raw, "SELECT " + QuoteText(text) + " AS " + QuoteIdentifier(text));
+        ASSERT_TRUE(statement.ok()) << statement.message();
+        ASSERT_EQ(sqlite3_step(statement->get()), SQLITE_ROW);
+        EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(statement->get(), 0)), text);
+        EXPECT_EQ(sqlite3_column_name(statement->get(), 0), text);
+    }
+}
+
 TEST(GridCsv, QuotesLikeCommaTextAndEndsLinesWithCrLf)
 {
     StringGrid grid(4, 3);
