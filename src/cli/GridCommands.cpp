@@ -9,6 +9,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CommandGroups.h"
+#include "core/db/GridCsv.h"
 #include "core/geo/CoordinateColumns.h"
 #include "core/grids/GridDataDB.h"
 #include "core/grids/GridImageExport.h"
@@ -17,7 +18,6 @@
 #include "core/grids/GridSampling.h"
 #include "core/grids/GridTools.h"
 #include "core/table/FileGrid.h"
-#include "core/util/CommaText.h"
 #include "core/util/NumberText.h"
 #include "core/util/Numbers.h"
 
@@ -379,11 +379,7 @@ int GridSample(CliInvocation& call)
         call.err << sampled.message() << '\n';
         return 1;
     }
-    for (int r = 0; r < cells.RowCount(); ++r) {
-        std::vector<std::string> row;
-        for (std::string_view cell : cells.RowCells(r)) row.emplace_back(cell);
-        call.out << JoinCommaText(row) << "\r\n";
-    }
+    call.out << db::GridCsvText(cells);
     return 0;
 }
 
