@@ -89,6 +89,13 @@ Status WriteRgbaImage(const RgbaImage& image, const std::filesystem::path& path)
     return Status::Ok();
 }
 
+std::string GridNonEarthCoordSys(const GridDataDB& grid)
+{
+    const GridExtents& e = grid.Extents();
+    return FormatText("CoordSys NonEarth Units \"m\" Bounds (%.6f, %.6f) (%.6f, %.6f)", e.edgeMinX, e.edgeMinY,
+                      e.edgeMaxX, e.edgeMaxY);
+}
+
 std::string GridWorldFileText(const GridDataDB& grid)
 {
     const PictureGeometry g = GeometryOf(grid);

@@ -66,6 +66,13 @@ TEST(GridRenderer, HistogramModeUsesTheEqualisedLevels)
     EXPECT_GT(colours.size(), 50u);
 }
 
+TEST(GridImageExport, AnUnprojectedPictureIsBoundedByTheGridEdges)
+{
+    const GridDataDB grid = MakeGrid(3, 2, {1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(GridNonEarthCoordSys(grid),
+              "CoordSys NonEarth Units \"m\" Bounds (1000.000000, 2000.000000) (1030.000000, 2020.000000)");
+}
+
 TEST(GridImageExport, PictureAndRegistrationsDescribeTheSameWorld)
 {
     test::TemporaryFolder folder;
