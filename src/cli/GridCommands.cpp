@@ -9,6 +9,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CommandGroups.h"
+#include "core/db/GridCsv.h"
 #include "core/geo/CoordinateColumns.h"
 #include "core/grids/GridDataDB.h"
 #include "core/grids/GridImageExport.h"
@@ -17,8 +18,6 @@
 #include "core/grids/GridSampling.h"
 #include "core/grids/GridTools.h"
 #include "core/table/FileGrid.h"
-#include "core/util/CommaText.h"
-#include "core/util/NumberText.h"
 #include "core/util/Numbers.h"
 
 namespace vorlix::cli {
@@ -101,14 +100,6 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const std::
     return parsed;
 }
 
-// A MapInfo coordinate system for pictures of grids whose projection is not known.
-std::string NonEarthCoordSys(const GridDataDB& grid)
-{
-    const GridExtents& e = grid.Extents();
-    return FormatText("CoordSys NonEarth Units \"m\" Bounds (%.6f, %.6f) (%.6f, %.6f)", e.edgeMinX, e.edgeMinY,
-                      e.edgeMaxX, e.edgeMaxY);
-}
-
 int GridRender(CliInvocation& call)
 {
     const ParsedArguments a = ParseArguments(call.args, {"--equalise", "--grey"}, {"--lut", "--coordsys"});
@@ -125,7 +116,7 @@ int GridRender(CliInvocation& call)
         return 1;
     }
     const std::string coordSys =
-        a.options.count("--coordsys") != 0 ? a.options.at("--coordsys") : NonEarthCoordSys(grid);
+        a.options.count("--coordsys") != 0 ? a.options.at("--coordsys") : GridNonEarthCoordSys(grid);
     const GridImageExport saved = SaveGridImage(grid, a.positional[1], coordSys);
     if (!saved.status) {
         call.err << saved.status.message() << " (" << saved.lastFile.string() << ")\n";
@@ -379,11 +370,7 @@ int GridSample(CliInvocation& call)
         call.err << sampled.message() << '\n';
         return 1;
     }
-    for (int r = 0; r < cells.RowCount(); ++r) {
-        std::vector<std::string> row;
-        for (std::string_view cell : cells.RowCells(r)) row.emplace_back(cell);
-        call.out << JoinCommaText(row) << "\r\n";
-    }
+    call.out << db::GridCsvText(cells);
     return 0;
 }
 

@@ -63,24 +63,25 @@ std::vector<Colour> GreyTable()
     return t;
 }
 
+std::vector<Colour> Reversed(std::vector<Colour> table)
+{
+    std::reverse(table.begin(), table.end());
+    return table;
+}
+
 }  // namespace
 
 const char* const COLOURS::kTableNames[5] = {"luPSEUDO", "luPSEUDO_inv", "luRAINBOW", "luRAINBOW_inv", "luGREY"};
 
 std::vector<Colour> COLOURS::BuiltInTable(int kind)
 {
-    std::vector<Colour> table;
     switch (kind) {
         case luPSEUDO_inv:
-            table = PseudoTable();
-            std::reverse(table.begin(), table.end());
-            return table;
+            return Reversed(PseudoTable());
         case luRAINBOW:
             return RainbowTable();
         case luRAINBOW_inv:
-            table = RainbowTable();
-            std::reverse(table.begin(), table.end());
-            return table;
+            return Reversed(RainbowTable());
         case luGREY:
             return GreyTable();
         default:
@@ -99,7 +100,6 @@ void COLOURS::ResetRange()
     maximum_ = kNoRangeMaximum;
     valid_ = false;
     span_ = static_cast<double>(maximum_) - static_cast<double>(minimum_);
-    step_ = span_ / 256.0;
 }
 
 void COLOURS::SelectTable(int kind, bool invert)
@@ -127,8 +127,7 @@ bool COLOURS::SetRange(float minimum, float maximum)
     minimum_ = minimum;
     maximum_ = maximum;
     span_ = static_cast<double>(maximum) - static_cast<double>(minimum);
-    step_ = span_ / 256.0;
-    valid_ = step_ != 0 && span_ != 0 && std::isfinite(span_);
+    valid_ = span_ != 0 && std::isfinite(span_);
     return valid_;
 }
 

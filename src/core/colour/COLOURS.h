@@ -90,7 +90,6 @@ private:
     float minimum_ = 0;
     float maximum_ = 0;
     bool valid_ = false;
-    double step_ = 0;
     double span_ = 0;
 };
 

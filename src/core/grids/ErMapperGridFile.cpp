@@ -2,8 +2,6 @@
 // Copyright (C) 2026 The Vorlix developers
 #include "core/grids/ErMapperGridFile.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +12,7 @@
 
 #include "core/grids/ErMapperHeader.h"
 #include "core/grids/GridCellDecoder.h"
+#include "core/table/TextMatch.h"
 #include "core/util/FileSystem.h"
 #include "core/util/Numbers.h"
 
@@ -48,21 +47,9 @@ constexpr CellTypeName kCellTypes[] = {
 const CellTypeName* FindCellType(std::string_view name)
 {
     for (const CellTypeName& entry : kCellTypes) {
-        const std::string_view candidate(entry.name);
-        if (candidate.size() == name.size() &&
-            std::equal(candidate.begin(), candidate.end(), name.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-            }))
-            return &entry;
+        if (EqualsIgnoringCase(entry.name, name)) return &entry;
     }
     return nullptr;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 std::filesystem::path DataFileOf(const std::filesystem::path& headerPath, const ErMapperHeader& header)
@@ -72,7 +59,7 @@ std::filesystem::path DataFileOf(const std::filesystem::path& headerPath, const 
         return file.is_absolute() ? file : headerPath.parent_path() / file;
     }
     std::filesystem::path data = headerPath;
-    if (EqualsNoCase(data.extension().string(), ".ers")) data.replace_extension();
+    if (EqualsIgnoringCase(data.extension().string(), ".ers")) data.replace_extension();
     return data;
 }
 
@@ -107,7 +94,7 @@ Result<GridRaster> ReadErMapperGrid(const std::filesystem::path& headerPath, std
     if (!header.Value("DatasetHeader.RasterInfo.NrOfLines"))
         return Refuse(headerPath, "it is not an ER Mapper raster header.");
 
-    if (const auto kind = header.Value("DatasetHeader.DataSetType"); kind && EqualsNoCase(*kind, "Translated"))
+    if (const auto kind = header.Value("DatasetHeader.DataSetType"); kind && EqualsIgnoringCase(*kind, "Translated"))
         return Refuse(headerPath, "its cells are kept in another format (" +
                                       header.Value("DatasetHeader.DataFile").value_or("unknown") +
                                       ") that this program cannot read.");
@@ -128,7 +115,8 @@ Result<GridRaster> ReadErMapperGrid(const std::filesystem::path& headerPath, std
     const std::int64_t headerOffset = offsetText ? ParseDecimalInteger64(*offsetText).value_or(-1) : 0;
     if (headerOffset < 0) return Refuse(headerPath, "its header offset is not a number.");
     // ER Mapper's own default is the byte order of the machines it began on: most significant byte first.
-    const bool bigEndian = !EqualsNoCase(header.Value("DatasetHeader.ByteOrder").value_or("MSBFirst"), "LSBFirst");
+    const bool bigEndian =
+        !EqualsIgnoringCase(header.Value("DatasetHeader.ByteOrder").value_or("MSBFirst"), "LSBFirst");
 
     const std::int64_t cellCount = static_cast<std::int64_t>(*columns) * *rows;
     if (cellCount > maxCells) return Refuse(headerPath, "its size is not possible.");
@@ -190,9 +178,7 @@ Result<GridRaster> ReadErMapperGrid(const std::filesystem::path& headerPath, std
     const double top = registrationY + cellY * dy;
 
     GridHeader& h = raster.header;
-    h.ES = 4;
-    h.SF = 2;
-    h.KX = 1;
+    h.SetInMemoryLayout();
     h.NE = *columns;
     h.NV = *rows;
     h.DE = dx;

@@ -3,21 +3,13 @@
 #include "core/grids/ErMapperHeader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
+#include "core/table/TextMatch.h"
 #include "core/util/Numbers.h"
 
 namespace vorlix {
 namespace {
-
-std::string Lower(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 bool IsSpace(char c)
 {
@@ -45,11 +37,11 @@ public:
                 entries.emplace_back(path + name, std::move(value).value());
                 continue;
             }
-            const std::string keyword = Lower(Word());
-            if (keyword == "begin") {
+            const std::string keyword = Word();
+            if (EqualsIgnoringCase(keyword, "begin")) {
                 blocks.push_back(name);
-            } else if (keyword == "end") {
-                if (blocks.empty() || Lower(blocks.back()) != Lower(name))
+            } else if (EqualsIgnoringCase(keyword, "end")) {
+                if (blocks.empty() || !EqualsIgnoringCase(blocks.back(), name))
                     return Fail("\"" + name + " End\" without its Begin");
                 blocks.pop_back();
             } else {
@@ -175,11 +167,11 @@ Result<ErMapperHeader> ErMapperHeader::Parse(std::string_view text)
 
 std::optional<std::string> ErMapperHeader::Value(std::string_view path) const
 {
-    const std::string wanted = Lower(path);
+    // The key itself, or its last parts after a dot, without regard to case.
     for (const auto& [key, value] : entries_) {
-        const std::string lowered = Lower(key);
-        if (lowered == wanted || (lowered.size() > wanted.size() && lowered.ends_with(wanted) &&
-                                  lowered[lowered.size() - wanted.size() - 1] == '.'))
+        if (EqualsIgnoringCase(key, path) ||
+            (key.size() > path.size() && key[key.size() - path.size() - 1] == '.' &&
+             EqualsIgnoringCase(std::string_view(key).substr(key.size() - path.size()), path)))
             return value;
     }
     return std::nullopt;

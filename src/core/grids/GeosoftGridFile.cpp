@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 
 #include "core/grids/GridCellDecoder.h"
 #include "core/util/AtomicFileWriter.h"
@@ -78,6 +79,35 @@ std::int64_t FileSizeOf(std::FILE* file)
 {
     if (std::fseek(file, 0, SEEK_END) != 0) return -1;
     return static_cast<std::int64_t>(std::ftell(file));
+}
+
+// Calls `visit(offset, field)` for every field of the header in the order and at the byte offsets the file
+// lays them out; reading and writing the header both walk this one list. The bytes after IZMAX are written
+// as zeros and ignored when read.
+template <class Header, class Visit>
+void ForEachHeaderField(Header& h, Visit&& visit)
+{
+    visit(0, h.ES);
+    visit(4, h.SF);
+    visit(8, h.NE);
+    visit(12, h.NV);
+    visit(16, h.KX);
+    visit(20, h.DE);
+    visit(28, h.DV);
+    visit(36, h.X0);
+    visit(44, h.Y0);
+    visit(52, h.ROT);
+    visit(60, h.ZBASE);
+    visit(68, h.ZMULT);
+    visit(76, h.LABEL);
+    visit(124, h.MAPNO);
+    visit(140, h.PROJ);
+    visit(144, h.UNITX);
+    visit(148, h.UNITY);
+    visit(152, h.UNITZ);
+    visit(156, h.NVPTS);
+    visit(160, h.IZMIN);
+    visit(164, h.IZMAX);
 }
 
 // Copies one stored vector into the cells: a row for KX = 1, a column for KX = -1.
@@ -186,27 +216,14 @@ GridHeader ParseGeosoftHeader(std::span<const char> b)
     GridHeader h;
     if (b.size() < kHeaderSize) return h;
     const char* p = b.data();
-    h.ES = LoadLittleEndian<std::int32_t>(p + 0);
-    h.SF = LoadLittleEndian<std::int32_t>(p + 4);
-    h.NE = LoadLittleEndian<std::int32_t>(p + 8);
-    h.NV = LoadLittleEndian<std::int32_t>(p + 12);
-    h.KX = LoadLittleEndian<std::int32_t>(p + 16);
-    h.DE = LoadLittleEndian<double>(p + 20);
-    h.DV = LoadLittleEndian<double>(p + 28);
-    h.X0 = LoadLittleEndian<double>(p + 36);
-    h.Y0 = LoadLittleEndian<double>(p + 44);
-    h.ROT = LoadLittleEndian<double>(p + 52);
-    h.ZBASE = LoadLittleEndian<double>(p + 60);
-    h.ZMULT = LoadLittleEndian<double>(p + 68);
-    std::memcpy(h.LABEL.data(), p + 76, h.LABEL.size());
-    std::memcpy(h.MAPNO.data(), p + 124, h.MAPNO.size());
-    h.PROJ = LoadLittleEndian<std::int32_t>(p + 140);
-    h.UNITX = LoadLittleEndian<std::int32_t>(p + 144);
-    h.UNITY = LoadLittleEndian<std::int32_t>(p + 148);
-    h.UNITZ = LoadLittleEndian<std::int32_t>(p + 152);
-    h.NVPTS = LoadLittleEndian<std::int32_t>(p + 156);
-    h.IZMIN = LoadLittleEndian<float>(p + 160);
-    h.IZMAX = LoadLittleEndian<float>(p + 164);
+    ForEachHeaderField(h, [p](std::size_t at, auto& field) {
+        using Field = std::remove_reference_t<decltype(field)>;
+        if constexpr (std::is_arithmetic_v<Field>) {
+            field = LoadLittleEndian<Field>(p + at);
+        } else {
+            std::memcpy(field.data(), p + at, field.size());
+        }
+    });
     return h;
 }
 
@@ -214,27 +231,14 @@ std::array<char, 512> FormatGeosoftHeader(const GridHeader& h)
 {
     std::array<char, 512> b{};
     char* p = b.data();
-    StoreLittleEndian<std::int32_t>(p + 0, h.ES);
-    StoreLittleEndian<std::int32_t>(p + 4, h.SF);
-    StoreLittleEndian<std::int32_t>(p + 8, h.NE);
-    StoreLittleEndian<std::int32_t>(p + 12, h.NV);
-    StoreLittleEndian<std::int32_t>(p + 16, h.KX);
-    StoreLittleEndian<double>(p + 20, h.DE);
-    StoreLittleEndian<double>(p + 28, h.DV);
-    StoreLittleEndian<double>(p + 36, h.X0);
-    StoreLittleEndian<double>(p + 44, h.Y0);
-    StoreLittleEndian<double>(p + 52, h.ROT);
-    StoreLittleEndian<double>(p + 60, h.ZBASE);
-    StoreLittleEndian<double>(p + 68, h.ZMULT);
-    std::memcpy(p + 76, h.LABEL.data(), h.LABEL.size());
-    std::memcpy(p + 124, h.MAPNO.data(), h.MAPNO.size());
-    StoreLittleEndian<std::int32_t>(p + 140, h.PROJ);
-    StoreLittleEndian<std::int32_t>(p + 144, h.UNITX);
-    StoreLittleEndian<std::int32_t>(p + 148, h.UNITY);
-    StoreLittleEndian<std::int32_t>(p + 152, h.UNITZ);
-    StoreLittleEndian<std::int32_t>(p + 156, h.NVPTS);
-    StoreLittleEndian<float>(p + 160, h.IZMIN);
-    StoreLittleEndian<float>(p + 164, h.IZMAX);
+    ForEachHeaderField(h, [p](std::size_t at, const auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if constexpr (std::is_arithmetic_v<Field>) {
+            StoreLittleEndian<Field>(p + at, field);
+        } else {
+            std::memcpy(p + at, field.data(), field.size());
+        }
+    });
     return b;
 }
 
@@ -306,11 +310,7 @@ Result<GridRaster> ReadGeosoftGrid(const std::filesystem::path& path, std::int64
         std::swap(h.NE, h.NV);
         std::swap(h.DE, h.DV);
     }
-    h.ES = 4;
-    h.SF = 2;
-    h.KX = 1;
-    h.ZBASE = 0.0;
-    h.ZMULT = 1.0;
+    h.SetInMemoryLayout();
     return raster;
 }
 
@@ -320,11 +320,7 @@ Status WriteGeosoftGridFile(const std::filesystem::path& path, const GridHeader&
         return Status::Error("Cannot write the grid \"" + Name(path) + "\": it has " + std::to_string(cells.size()) +
                              " cells where its header declares " + std::to_string(header.CellCount()) + ".");
     GridHeader h = header;
-    h.ES = 4;
-    h.SF = 2;
-    h.KX = 1;
-    h.ZBASE = 0.0;
-    h.ZMULT = 1.0;
+    h.SetInMemoryLayout();
     AtomicFileWriter writer(path);
     if (Status opened = writer.Open(); !opened) return opened;
     const std::array<char, 512> bytes = FormatGeosoftHeader(h);

@@ -3,7 +3,6 @@
 #include "core/grids/GridDataDB.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -11,24 +10,13 @@
 #include "core/grids/ErMapperGridFile.h"
 #include "core/grids/GeosoftGridFile.h"
 #include "core/table/StatsCalculator.h"
+#include "core/table/TextMatch.h"
 #include "core/util/AtomicFileWriter.h"
 #include "core/util/NumberText.h"
 #include "core/util/Version.h"
 
 namespace vorlix {
 namespace {
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-bool SamePathIgnoringCase(const std::filesystem::path& a, const std::filesystem::path& b)
-{
-    return Lower(a.string()) == Lower(b.string());
-}
 
 int DisplayScaleFor(const GridHeader& h)
 {
@@ -53,8 +41,8 @@ Status GridDataDB::ReadGrid(std::int64_t maxCells)
     std::error_code ec;
     if (path_.empty() || !std::filesystem::is_regular_file(path_, ec))
         return Status::Error("Cannot read the grid \"" + path_.string() + "\": the file does not exist.");
-    const std::string extension = Lower(path_.extension().string());
-    if (extension == ".grd") {
+    const std::string extension = path_.extension().string();
+    if (EqualsIgnoringCase(extension, ".grd")) {
         Result<GridRaster> raster = ReadGeosoftGrid(path_, maxCells);
         if (!raster) return raster.status();
         SetRaster(std::move(raster).value());
@@ -66,7 +54,7 @@ Status GridDataDB::ReadGrid(std::int64_t maxCells)
         }
         return Status::Ok();
     }
-    if (extension == ".ers") {
+    if (EqualsIgnoringCase(extension, ".ers")) {
         Result<GridRaster> raster = ReadErMapperGrid(path_, maxCells);
         if (!raster) return raster.status();
         SetRaster(std::move(raster).value());
@@ -200,7 +188,7 @@ bool GridDataDB::ReadHistogramFile()
     std::filesystem::path file = histogram_.path;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
         const std::string gridPath = path_.string();
-        const std::string lowered = Lower(gridPath);
+        const std::string lowered = AsciiLowerCopy(gridPath);
         std::size_t at = lowered.rfind(".grd");
         if (at == std::string::npos) at = lowered.rfind(".ers");
         if (at == std::string::npos) return false;
@@ -231,14 +219,17 @@ bool GridDataDB::EqualiseHistogram(float fraction)
 std::filesystem::path GridDataDB::GeosoftOutputPath(const std::filesystem::path& path, bool addExtension)
 {
     const std::string text = path.string();
-    if (addExtension && (text.size() < 4 || Lower(text.substr(text.size() - 4)) != ".grd")) return text + ".grd";
+    if (addExtension &&
+        (text.size() < 4 || !EqualsIgnoringCase(std::string_view(text).substr(text.size() - 4), ".grd")))
+        return text + ".grd";
     return path;
 }
 
 GridWriteCheck GridDataDB::CheckGeosoftWrite(const std::filesystem::path& path, bool addExtension, bool force) const
 {
     const std::filesystem::path target = GeosoftOutputPath(path, addExtension);
-    if (addExtension && !force && SamePathIgnoringCase(target, path_)) return GridWriteCheck::RefuseOriginal;
+    if (addExtension && !force && EqualsIgnoringCase(target.string(), path_.string()))
+        return GridWriteCheck::RefuseOriginal;
     std::error_code ec;
     if (addExtension && !force && std::filesystem::exists(target, ec)) return GridWriteCheck::ConfirmOverwrite;
     return GridWriteCheck::Write;

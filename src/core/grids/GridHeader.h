@@ -40,6 +40,17 @@ struct GridHeader {
     float IZMAX = 0.0f;  ///< stored maximum
 
     std::int64_t CellCount() const { return static_cast<std::int64_t>(NE) * NV; }
+
+    /// Makes the storage fields describe cells as they are held in memory: float32 values, row after row, with
+    /// ZBASE and ZMULT already applied.
+    void SetInMemoryLayout()
+    {
+        ES = 4;
+        SF = 2;
+        KX = 1;
+        ZBASE = 0.0;
+        ZMULT = 1.0;
+    }
 };
 
 }  // namespace vorlix

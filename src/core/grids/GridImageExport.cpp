@@ -5,11 +5,10 @@
 #include <cpl_conv.h>
 #include <gdal_priv.h>
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 
 #include "core/mapinfo/MapInfoTextHeaders.h"
+#include "core/table/TextMatch.h"
 #include "core/util/AtomicFileWriter.h"
 #include "core/util/FileSystem.h"
 #include "core/util/NumberText.h"
@@ -19,12 +18,10 @@ namespace {
 
 const char* DriverFor(const std::filesystem::path& path)
 {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == ".png") return "PNG";
-    if (extension == ".jpg" || extension == ".jpeg") return "JPEG";
-    if (extension == ".bmp") return "BMP";
+    const std::string extension = path.extension().string();
+    if (EqualsIgnoringCase(extension, ".png")) return "PNG";
+    if (EqualsIgnoringCase(extension, ".jpg") || EqualsIgnoringCase(extension, ".jpeg")) return "JPEG";
+    if (EqualsIgnoringCase(extension, ".bmp")) return "BMP";
     return nullptr;
 }
 
@@ -33,6 +30,10 @@ struct PictureGeometry {
     double pixelX, pixelY;
     int width, height;
     double left, top;
+
+    // The centre of the top-left pixel, where the registration files place the picture.
+    double FirstPixelX() const { return left + pixelX / 2; }
+    double FirstPixelY() const { return top - pixelY / 2; }
 };
 
 PictureGeometry GeometryOf(const GridDataDB& grid)
@@ -88,27 +89,29 @@ Status WriteRgbaImage(const RgbaImage& image, const std::filesystem::path& path)
     return Status::Ok();
 }
 
+std::string GridNonEarthCoordSys(const GridDataDB& grid)
+{
+    const GridExtents& e = grid.Extents();
+    return FormatText("CoordSys NonEarth Units \"m\" Bounds (%.6f, %.6f) (%.6f, %.6f)", e.edgeMinX, e.edgeMinY,
+                      e.edgeMaxX, e.edgeMaxY);
+}
+
 std::string GridWorldFileText(const GridDataDB& grid)
 {
     const PictureGeometry g = GeometryOf(grid);
-    // Centre of the top-left pixel.
-    const double x = g.left + g.pixelX / 2;
-    const double y = g.top - g.pixelY / 2;
-    return FormatText(" %f\r\n0\r\n0\r\n-%f\r\n %f\r\n %f", g.pixelX, g.pixelY, x, y);
+    return FormatText(" %f\r\n0\r\n0\r\n-%f\r\n %f\r\n %f", g.pixelX, g.pixelY, g.FirstPixelX(), g.FirstPixelY());
 }
 
 std::string GridBilHeaderText(const GridDataDB& grid)
 {
     const PictureGeometry g = GeometryOf(grid);
-    const double x = g.left + g.pixelX / 2;
-    const double y = g.top - g.pixelY / 2;
     std::string text;
     const auto line = [&](const std::string& l) { text += l + "\r\n"; };
     line("DELTA_X_ORIGIN    0.0 M");
     line("DELTA_Y_ORIGIN    0.0 M");
     line("MAPUNITS          METERS");
-    line(FormatText("ULXMAP            %.0f M", x));
-    line(FormatText("ULYMAP            %.0f M", y));
+    line(FormatText("ULXMAP            %.0f M", g.FirstPixelX()));
+    line(FormatText("ULYMAP            %.0f M", g.FirstPixelY()));
     line(FormatText("XDIM              %.0f M", g.pixelX));
     line(FormatText("YDIM              %.0f M", g.pixelY));
     line(FormatText("NCOLS             %d", g.width));

@@ -27,6 +27,10 @@ Status WriteRgbaImage(const RgbaImage& image, const std::filesystem::path& path)
 GridImageExport SaveGridImage(const GridDataDB& grid, const std::filesystem::path& imagePath,
                               std::string_view coordSys);
 
+/// The MapInfo coordinate system for the picture of a grid whose projection is not known: non-earth metres
+/// bounded by the grid's edges.
+std::string GridNonEarthCoordSys(const GridDataDB& grid);
+
 /// The world-file text of the picture (six lines, CR LF between them).
 std::string GridWorldFileText(const GridDataDB& grid);
 /// The BIL header text of the picture (CR LF after every line).

@@ -87,19 +87,29 @@ std::vector<std::pair<std::string, GridDataDB>> SplitGridByPolygonAttribute(cons
 {
     std::vector<std::pair<std::string, GridDataDB>> outputs;
     std::map<std::string, std::size_t> indexOfName;
+    // Each polygon's output is found when the polygon first holds a cell (so outputs keep the order in which the
+    // cells meet them), then reused: no name is built per cell.
+    constexpr std::size_t kNotYet = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> outputOfPolygon(overlay.polygons.size(), kNotYet);
+    const std::string baseName = grid.BaseName();
+    const std::string extension = grid.Extension();
     const GridHeader& h = grid.Header();
     for (int r = 0; r < h.NV; ++r) {
         for (int c = 0; c < h.NE; ++c) {
             const float v = grid.CellValue(c, r);
             if (!grid.IsValid(v)) continue;
-            for (const POLYGON& polygon : overlay.polygons) {
+            for (std::size_t p = 0; p < overlay.polygons.size(); ++p) {
+                const POLYGON& polygon = overlay.polygons[p];
                 if (!polygon.containsPoint(grid.CellX(c), grid.CellY(r))) continue;
-                const std::string name =
-                    FormatText("%s_%s%s", grid.BaseName().c_str(),
-                               SafeForFileName(AttributeText(polygon, attribute)).c_str(), grid.Extension().c_str());
-                auto [it, inserted] = indexOfName.try_emplace(name, outputs.size());
-                if (inserted) outputs.emplace_back(name, EmptyCopy(grid));
-                outputs[it->second]
+                if (outputOfPolygon[p] == kNotYet) {
+                    const std::string name =
+                        FormatText("%s_%s%s", baseName.c_str(),
+                                   SafeForFileName(AttributeText(polygon, attribute)).c_str(), extension.c_str());
+                    auto [it, inserted] = indexOfName.try_emplace(name, outputs.size());
+                    if (inserted) outputs.emplace_back(name, EmptyCopy(grid));
+                    outputOfPolygon[p] = it->second;
+                }
+                outputs[outputOfPolygon[p]]
                     .second.MutableCells()[static_cast<std::size_t>(c) +
                                            static_cast<std::size_t>(r) * static_cast<std::size_t>(h.NE)] = v;
             }

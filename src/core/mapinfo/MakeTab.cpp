@@ -27,26 +27,31 @@ std::string Fixed3(double value)
     return FormatFixed(value, 3);
 }
 
-/// The input file split into rows by the default delimited-text rule.
-struct InputRows {
-    LineList lines;
-    RowStore rows;
-};
-
-Result<std::unique_ptr<InputRows>> ReadInput(const std::string& fileName)
-{
-    auto input = std::make_unique<InputRows>();
-    if (Status read = TextFileReader::ReadLines(fileName, input->lines); !read) return read;
-    RowParser::Parse(input->lines, 0, input->lines.size(), LineTokeniser(LoadMode::Default), input->rows);
-    return input;
-}
-
 bool IsCoordSysText(std::string_view text)
 {
     return StartsWithIgnoringCase(TrimBlanks(text), "CoordSys");
 }
 
 }  // namespace
+
+/// The input file split into rows by the default delimited-text rule.
+struct MakeTab::Input {
+    LineList lines;
+    RowStore rows;
+};
+
+const MakeTab::Input* MakeTab::LoadInput(std::unique_ptr<Input>& input)
+{
+    if (input) return input.get();
+    auto read = std::make_unique<Input>();
+    if (Status status = TextFileReader::ReadLines(inputFileName, read->lines); !status) {
+        log.push_back(status.message());
+        return nullptr;
+    }
+    RowParser::Parse(read->lines, 0, read->lines.size(), LineTokeniser(LoadMode::Default), read->rows);
+    input = std::move(read);
+    return input.get();
+}
 
 int MakeTab::CheckInput()
 {
@@ -65,7 +70,7 @@ int MakeTab::CheckInput()
     return 0;
 }
 
-int MakeTab::CheckFields()
+int MakeTab::CheckFields(std::unique_ptr<Input>& input)
 {
     if (xColumn < 0 || yColumn < 0) {
         log.push_back("Invalid X or Y field references");
@@ -75,15 +80,12 @@ int MakeTab::CheckFields()
     hasColour = colourColumn != -1;
     if (hasColour && colourStatistics.Count() != 2) {
         log.push_back("Calculating stats for colour lookup for Index: " + std::to_string(colourColumn));
-        Result<std::unique_ptr<InputRows>> input = ReadInput(inputFileName);
-        if (!input) {
-            log.push_back(input.message());
-            return 1;
-        }
+        const Input* read = LoadInput(input);
+        if (read == nullptr) return 1;
         colourStatistics.Reset();
         // The table's null value is missing data, not a colour value.
         colourStatistics.nullValue = FileGrid::kDefaultNullValue;
-        const RowStore& rows = (*input)->rows;
+        const RowStore& rows = read->rows;
         for (int row = std::max(linesToSkip, 0); row < rows.size(); ++row)
             colourStatistics.AddText(rows.Cell(row, colourColumn));
         log.push_back("\tStats: Min: " + Fixed3(colourStatistics.Min()) +
@@ -122,24 +124,22 @@ int MakeTab::ProjectionStep()
 
 bool MakeTab::run(ProgressSink& progress)
 {
+    std::unique_ptr<Input> input;
     if (CheckInput() != 0) return false;
-    if (CheckFields() != 0) return false;
+    if (CheckFields(input) != 0) return false;
     if (ProjectionStep() != 0) return false;
-    return Build(progress);
+    return Build(input, progress);
 }
 
-bool MakeTab::Build(ProgressSink& progress)
+bool MakeTab::Build(std::unique_ptr<Input>& input, ProgressSink& progress)
 {
-    Result<std::unique_ptr<InputRows>> input = ReadInput(inputFileName);
-    if (!input) {
-        log.push_back(input.message());
-        return false;
-    }
-    const RowStore& rows = (*input)->rows;
+    const Input* read = LoadInput(input);
+    if (read == nullptr) return false;
+    const RowStore& rows = read->rows;
     const float nullValue = FileGrid::kDefaultNullValue;
 
     std::vector<std::string> columnNames;
-    if (labelRow >= 0) columnNames = SplitCommaText((*input)->lines.At(labelRow));
+    if (labelRow >= 0) columnNames = SplitCommaText(read->lines.At(labelRow));
     if (!flightPath && allFields && !columnNames.empty())
         for (std::size_t col = 0; col < columnNames.size(); ++col) extraColumns.push_back(static_cast<int>(col));
     const auto nameOf = [&](int col) {

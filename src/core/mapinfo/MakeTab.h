@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,10 +63,15 @@ public:
     bool flightPath = true;
 
 private:
+    /// The input file split into rows. A run reads it once, in the first step that needs it.
+    struct Input;
+
     int CheckInput();
-    int CheckFields();
+    int CheckFields(std::unique_ptr<Input>& input);
     int ProjectionStep();
-    bool Build(ProgressSink& progress);
+    bool Build(std::unique_ptr<Input>& input, ProgressSink& progress);
+    /// The input, read on the first call of a run; null, with the reason logged, when it cannot be read.
+    const Input* LoadInput(std::unique_ptr<Input>& input);
 };
 
 }  // namespace vorlix

@@ -6,12 +6,13 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "core/mapinfo/GdalErrorCollector.h"
 #include "core/table/TextMatch.h"
-#include "core/util/AtomicFileWriter.h"
 #include "core/util/CommaText.h"
+#include "core/util/FileSystem.h"
 
 namespace vorlix {
 namespace {
@@ -188,9 +189,12 @@ std::string DeclaredEncoding(const std::filesystem::path& path)
         {"WindowsThai", "CP874"},     {"WindowsSimpChinese", "CP936"}, {"WindowsKorean", "CP949"},
         {"WindowsJapanese", "CP932"}, {"WindowsTradChinese", "CP950"},
     };
-    Result<std::string> text = ReadWholeFile(path);
-    if (!text) return {};
-    const std::string head = text->substr(0, 4096);
+    // The declaration sits in the table's first lines; a .mif holds all its objects after them, so only the
+    // start of the file is read.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFileForReading(path), &std::fclose);
+    if (!file) return {};
+    std::string head(4096, '\0');
+    head.resize(std::fread(head.data(), 1, head.size(), file.get()));
     std::size_t start = 0;
     while (start < head.size()) {
         const std::size_t end = std::min(head.find_first_of("\r\n", start), head.size());

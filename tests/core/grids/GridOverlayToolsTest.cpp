@@ -55,15 +55,10 @@ fs::path WriteOverlay(const fs::path& path, const std::vector<Square>& squares)
 // A 4 x 4 grid of 10 m cells whose centres are at 5, 15, 25, 35 on both axes; cell value = 10 * row + col.
 GridDataDB Grid(const fs::path& path)
 {
-    GridRaster raster;
-    raster.header.NE = raster.header.NV = 4;
-    raster.header.DE = raster.header.DV = 10;
-    raster.header.X0 = raster.header.Y0 = 5;
+    std::vector<float> cells;
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) raster.cells.push_back(static_cast<float>(10 * r + c));
-    GridDataDB grid(path);
-    grid.SetRaster(std::move(raster));
-    return grid;
+        for (int c = 0; c < 4; ++c) cells.push_back(static_cast<float>(10 * r + c));
+    return test::MakeGrid(4, 4, cells, path, 5, 5);
 }
 
 int ValidCells(const GridDataDB& grid)

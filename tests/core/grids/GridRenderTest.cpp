@@ -9,6 +9,7 @@
 #include "core/colour/COLOURS.h"
 #include "core/grids/GridImageExport.h"
 #include "core/grids/GridRenderer.h"
+#include "core/grids/GridTestValues.h"
 #include "core/util/AtomicFileWriter.h"
 
 namespace vorlix {
@@ -16,18 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-GridDataDB MakeGrid(int ne, int nv, std::vector<float> cells, const fs::path& path = "/data/g.grd")
+// The grids drawn here have their first cell centred on (1005, 2005): edges from (1000, 2000).
+GridDataDB MakeGrid(int ne, int nv, const std::vector<float>& cells, const fs::path& path = "/data/g.grd")
 {
-    GridRaster raster;
-    raster.header.NE = ne;
-    raster.header.NV = nv;
-    raster.header.DE = raster.header.DV = 10;
-    raster.header.X0 = 1005;
-    raster.header.Y0 = 2005;
-    raster.cells.assign(cells.begin(), cells.end());
-    GridDataDB grid(path);
-    grid.SetRaster(std::move(raster));
-    return grid;
+    return test::MakeGrid(ne, nv, cells, path, 1005, 2005);
 }
 
 TEST(GridRenderer, ColoursCellsOverTheDisplayRangeWithTheFirstRowAtTheBottom)
@@ -71,6 +64,13 @@ TEST(GridRenderer, HistogramModeUsesTheEqualisedLevels)
     // Equalisation spreads the 90 clustered values over most of the colour table.
     std::set<std::uint32_t> colours(grid.image.pixels.begin(), grid.image.pixels.end());
     EXPECT_GT(colours.size(), 50u);
+}
+
+TEST(GridImageExport, AnUnprojectedPictureIsBoundedByTheGridEdges)
+{
+    const GridDataDB grid = MakeGrid(3, 2, {1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(GridNonEarthCoordSys(grid),
+              "CoordSys NonEarth Units \"m\" Bounds (1000.000000, 2000.000000) (1030.000000, 2020.000000)");
 }
 
 TEST(GridImageExport, PictureAndRegistrationsDescribeTheSameWorld)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/grids/GridSampling.h"
+#include "core/grids/GridTestValues.h"
 
 namespace vorlix {
 namespace {
@@ -10,15 +11,7 @@ namespace {
 // A 2 x 2 grid of 10 m cells centred on (1005, 2005) .. (1015, 2015): edges 1000..1020 and 2000..2020.
 GridDataDB SmallGrid()
 {
-    GridRaster raster;
-    raster.header.NE = raster.header.NV = 2;
-    raster.header.DE = raster.header.DV = 10;
-    raster.header.X0 = 1005;
-    raster.header.Y0 = 2005;
-    raster.cells.assign({123.456f, 2, 3, kGridNull});
-    GridDataDB grid("/data/tmi.grd");
-    grid.SetRaster(std::move(raster));
-    return grid;
+    return test::MakeGrid(2, 2, {123.456f, 2, 3, kGridNull}, "/data/tmi.grd", 1005, 2005);
 }
 
 StringGrid Table(const std::vector<std::vector<std::string>>& rows)

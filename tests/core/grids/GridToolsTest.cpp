@@ -8,17 +8,7 @@
 namespace vorlix {
 namespace {
 
-GridDataDB MakeGrid(int ne, int nv, std::vector<float> cells, const std::string& path = "/data/survey.grd")
-{
-    GridRaster raster;
-    raster.header.NE = ne;
-    raster.header.NV = nv;
-    raster.header.DE = raster.header.DV = 10;
-    raster.cells.assign(cells.begin(), cells.end());
-    GridDataDB grid(path);
-    grid.SetRaster(std::move(raster));
-    return grid;
-}
+using test::MakeGrid;
 
 TEST(GridTools, DifferenceIsMissingWhereEitherIsAndStoresTheNewRange)
 {
