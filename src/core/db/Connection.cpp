@@ -3,6 +3,7 @@
 #include "core/db/Connection.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <initializer_list>
 #include <set>
@@ -82,6 +83,17 @@ bool StartsWithChange(std::string_view sql)
                                     "REINDEX", "ATTACH", "DETACH"});
 }
 
+// The file extensions of databases and the provider each opens with.
+struct DatabaseExtension {
+    std::string_view extension;
+    DatabaseKind kind;
+};
+constexpr std::array<DatabaseExtension, 5> kDatabaseExtensions = {{{".mdb", DatabaseKind::Access},
+                                                                   {".accdb", DatabaseKind::Access},
+                                                                   {".sqlite", DatabaseKind::Sqlite},
+                                                                   {".sqlite3", DatabaseKind::Sqlite},
+                                                                   {".db", DatabaseKind::Sqlite}}};
+
 bool IsChangeStatement(std::string_view sql)
 {
     return IsOneOf(FirstWord(sql), {"INSERT", "UPDATE", "DELETE", "REPLACE"});
@@ -91,11 +103,22 @@ bool IsChangeStatement(std::string_view sql)
 
 Connection::~Connection() = default;
 
+const std::vector<std::string>& Connection::FileExtensions()
+{
+    static const std::vector<std::string> extensions = [] {
+        std::vector<std::string> list;
+        for (const DatabaseExtension& known : kDatabaseExtensions) list.emplace_back(known.extension);
+        return list;
+    }();
+    return extensions;
+}
+
 std::optional<DatabaseKind> Connection::KindFor(const std::filesystem::path& path)
 {
     const std::string extension = LowerAscii(path.extension().string());
-    if (extension == ".mdb" || extension == ".accdb") return DatabaseKind::Access;
-    if (extension == ".sqlite" || extension == ".sqlite3" || extension == ".db") return DatabaseKind::Sqlite;
+    for (const DatabaseExtension& known : kDatabaseExtensions) {
+        if (known.extension == extension) return known.kind;
+    }
     return std::nullopt;
 }
 

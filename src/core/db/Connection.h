@@ -39,6 +39,8 @@ public:
 
     /// The provider for a file name, or nothing for an extension that is not a database.
     static std::optional<DatabaseKind> KindFor(const std::filesystem::path& path);
+    /// The extensions KindFor accepts (lower case, with the dot), Access ones first.
+    static const std::vector<std::string>& FileExtensions();
     /// The connection string that describes the connection: "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" path
     /// ";User Id=admin;Password=;" for ".mdb", "Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" path
     /// ";Persist Security Info=False;" for ".accdb", "Provider=SQLite;Data Source=" path ";" for SQLite files,

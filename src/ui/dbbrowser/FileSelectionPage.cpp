@@ -12,12 +12,18 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "core/db/Connection.h"
+
 namespace vorlix::ui {
 
 const QStringList& FileSelectionPage::FileMask()
 {
-    static const QStringList mask = {QStringLiteral("*.mdb"), QStringLiteral("*.accdb"), QStringLiteral("*.sqlite"),
-                                     QStringLiteral("*.sqlite3"), QStringLiteral("*.db")};
+    static const QStringList mask = [] {
+        QStringList patterns;
+        for (const std::string& extension : db::Connection::FileExtensions())
+            patterns << QStringLiteral("*") + QString::fromStdString(extension);
+        return patterns;
+    }();
     return mask;
 }
 
