@@ -364,8 +364,10 @@ int GridSample(CliInvocation& call)
         return it == a.options.end() ? fallback : ParseDecimalInteger(it->second).value_or(-1);
     };
     const int decimals = a.options.count("--decimals") != 0 ? GridSampleDecimals(a.options.at("--decimals")) : 2;
-    const Status sampled = SampleGridIntoTable(cells, grid, number("--x", 0) - 1, number("--y", 0) - 1,
-                                               number("--first-data", 2), decimals);
+    // Without --x and --y the coordinate columns are found by their labels, as the workspace finds them.
+    const CoordinateColumns found = FindCoordinateColumns(table, table.labelsRow);
+    const Status sampled = SampleGridIntoTable(cells, grid, number("--x", found.x + 1) - 1,
+                                               number("--y", found.y + 1) - 1, number("--first-data", 2), decimals);
     if (!sampled) {
         call.err << sampled.message() << '\n';
         return 1;

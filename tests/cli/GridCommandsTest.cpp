@@ -123,6 +123,11 @@ TEST(GridCommands, SampleAppendsTheGridColumnToTheTable)
         {"grid-sample", (folder / "tmi.grd").string(), (folder / "points.csv").string(), "--x", "2", "--y", "3"});
     ASSERT_EQ(sample.code, 0) << sample.err;
     EXPECT_EQ(sample.out, "ID,East,North,tmi\r\nA,1001,2001,1.50\r\nB,1012,2018,4.00\r\n");
+    // Without --x and --y the columns labelled East and North are used.
+    const CliOutcome byLabels =
+        RunCliCommand({"grid-sample", (folder / "tmi.grd").string(), (folder / "points.csv").string()});
+    ASSERT_EQ(byLabels.code, 0) << byLabels.err;
+    EXPECT_EQ(byLabels.out, sample.out);
     EXPECT_EQ(RunCliCommand({"grid-sample", (folder / "tmi.grd").string(), (folder / "points.csv").string(), "--x", "9",
                              "--y", "3"})
                   .err,

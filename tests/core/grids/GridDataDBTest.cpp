@@ -241,6 +241,29 @@ TEST(GridDataDB, EqualisationSpreadsLevelsAndLeavesFlatGridsAlone)
     EXPECT_EQ(same.Histogram().lookup[7], 123);  // unchanged
 }
 
+TEST(GridDataDB, HistogramTableBesideTheGrid)
+{
+    test::TemporaryFolder folder;
+    GridDataDB ramp(WriteRampGrid(folder / "ramp.grd", 100, 100));
+    ASSERT_TRUE(ramp.ReadGrid());
+    ramp.CalcMinMax();
+    ASSERT_TRUE(ramp.EqualiseHistogram(0.95f));
+    const Result<fs::path> saved = ramp.SaveHistogramText();
+    ASSERT_TRUE(saved) << saved.message();
+    EXPECT_EQ(saved.value(), folder / "ramp.grd_histogram..xyz");
+    const std::string text = ReadWholeFile(saved.value()).value();
+    std::vector<std::string> lines;
+    for (std::size_t from = 0, end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2)
+        lines.push_back(text.substr(from, end - from));
+    ASSERT_EQ(lines.size(), 1U + GridHistogram::kBins);
+    EXPECT_EQ(lines[0], "Index,Value,Count,Cumilative,Value");
+    // Bin 0 starts at the grid's minimum, 0; the last bin's level is the top one.
+    EXPECT_EQ(lines[1].substr(0, 10), "0000,0000,");
+    EXPECT_EQ(lines[1].substr(lines[1].rfind(',')), ",0.000000");
+    EXPECT_EQ(lines[4096].substr(0, 10), "4095,4096,");
+    EXPECT_EQ(text.size(), text.find_last_of('\n') + 1);  // every line ends in CR LF
+}
+
 TEST(GridDataDB, DetailsAndOperationLog)
 {
     test::TemporaryFolder folder;
