@@ -134,7 +134,7 @@ Status FileGrid::Parse()
         if (isTem) TemPass();
     } catch (const LoadCancelled&) {
         Clear();
-        return Status::Error(TextFileReader::kCancelled);
+        return Status::Cancelled(TextFileReader::kCancelled);
     } catch (const std::bad_alloc&) {
         Clear();
         return Status::Error("Not enough memory to split the lines of " + fileName + " into cells");

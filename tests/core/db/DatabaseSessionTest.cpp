@@ -135,7 +135,7 @@ TEST_F(SessionTest, WithoutADatabaseEverythingSaysSo)
 {
     DatabaseSession empty;
     EXPECT_EQ(empty.Execute("SELECT 1", {}).message(), "No database is open.");
-    EXPECT_EQ(empty.RunFixDtm(true).error.message(), "No database is open.");
+    EXPECT_EQ(empty.RunFixDtm(true).status.message(), "No database is open.");
     EXPECT_EQ(empty.Caption("v1.0.0.1"), "Vorlix: v1.0.0.1");
     EXPECT_EQ(empty.RunBatch("SELECT 1\n\nSELECT 2", {}).lines,
               (std::vector<std::string>{"1,Line_1,\"No database is open.\"", "3,Line_3,\"No database is open.\""}));
@@ -241,7 +241,7 @@ TEST_F(LookupTest, AppendsTheFirstRecordOfEachRowsQuery)
         grid, "SELECT Depth, East, North, Azimuth FROM Holes WHERE HoleID = 'XXXHOLEIDXXX' AND 'xxxholeidxxx' = HoleID",
         "XXXHOLEIDXXX", 1);
     ASSERT_TRUE(outcome.ran);
-    ASSERT_TRUE(outcome.error.ok()) << outcome.error.message();
+    ASSERT_TRUE(outcome.status.ok()) << outcome.status.message();
     EXPECT_EQ(outcome.rowsFilled, 2);
     EXPECT_EQ(GridCsvText(grid),
               "Hole,From,To,Depth,East,North,Azimuth\r\nDH1,0,1,120.5,1,2,90\r\nDH2,0,1,,,,\r\n"
@@ -257,8 +257,8 @@ TEST_F(LookupTest, DoesNothingWithoutThePlaceholderAndStopsAtTheFirstError)
 
     outcome = session.RunLookup(grid, "SELECT * FROM Holes WHERE Depth > XXXHOLEIDXXX", "XXXHOLEIDXXX", 1);
     ASSERT_TRUE(outcome.ran);
-    EXPECT_FALSE(outcome.error.ok());
-    EXPECT_NE(outcome.error.message().find("DH1"), std::string::npos) << outcome.error.message();
+    EXPECT_FALSE(outcome.status.ok());
+    EXPECT_NE(outcome.status.message().find("DH1"), std::string::npos) << outcome.status.message();
     EXPECT_EQ(grid.ColCount(), 3);
 }
 
@@ -287,7 +287,7 @@ TEST_F(SessionTest, FixDtmRunsOnceAndMarksTheDatabase)
 {
     Open(test::InversionDatabaseSql());
     const FixDtm::Outcome first = session.RunFixDtm(false);
-    ASSERT_TRUE(first.error.ok()) << first.error.message();
+    ASSERT_TRUE(first.status.ok()) << first.status.message();
     EXPECT_EQ(first.messages,
               (std::vector<std::string>{"Location Lookup: 3", "Stations Table: 3", "Stations Inversions Table: 3",
                                         "DO NOT RUN THIS AGAIN - EXIT NOW!"}));
@@ -315,7 +315,7 @@ TEST_F(SessionTest, FixDtmReportsTablesWithoutMatchingRows)
     MakeSqliteDatabase(folder / "bare.sqlite", "CREATE TABLE x (y INTEGER);");
     ASSERT_TRUE(bare.Open(folder / "bare.sqlite").ok());
     const FixDtm::Outcome failed = bare.RunFixDtm(false);
-    EXPECT_FALSE(failed.error.ok());
+    EXPECT_FALSE(failed.status.ok());
     EXPECT_FALSE(failed.DisablesButton());
 }
 
