@@ -118,6 +118,10 @@ Status GridRenderer::LoadGridImage(GridDataDB& grid, GridDisplay& display, const
                                    ProgressSink& progress)
 {
     if (Status read = grid.ReadGrid(); !read) return read;
+    // The valid cells' range is what equalisation falls back on when neither the histogram nor the view has a
+    // range. A Geosoft grid knows it from reading; an ER Mapper grid has no stored range to fall back on further
+    // (its IZMIN and IZMAX are both 0), and without this its equalised picture came out in a single colour.
+    grid.CalcMinMax();
     GridDisplaySettings& settings = display.settings;
     if (options.recomputeHistogram || !grid.ReadHistogramFile())
         grid.EqualiseHistogram(0.95f, settings.displayMin, settings.displayMax);
@@ -128,10 +132,7 @@ Status GridRenderer::LoadGridImage(GridDataDB& grid, GridDisplay& display, const
             display.UseStoredRange(grid);
         }
     }
-    if (Status drawn = Render(grid, settings, display.picture, progress); !drawn) return drawn;
-    // Drawing has looked at every cell: the calculated range is known from now on.
-    grid.CalcMinMax();
-    return Status::Ok();
+    return Render(grid, settings, display.picture, progress);
 }
 
 }  // namespace vorlix

@@ -11,6 +11,7 @@
 #include "core/grids/GridRenderer.h"
 #include "core/grids/GridTestValues.h"
 #include "core/util/AtomicFileWriter.h"
+#include "core/util/ByteOrder.h"
 
 namespace vorlix {
 namespace {
@@ -150,6 +151,25 @@ TEST(GridRenderer, LoadGridImageReadsEqualisesAndDrawsTheView)
     ASSERT_TRUE(GridRenderer::LoadGridImage(grid, second));
     EXPECT_FALSE(second.settings.HasDisplayRange());
     EXPECT_EQ(second.picture.image.pixels.size(), linear.picture.image.pixels.size());
+}
+
+TEST(GridRenderer, AnEqualisedErMapperGridIsDrawnInManyColours)
+{
+    // An ER Mapper header stores no range: equalisation takes the cells' own.
+    test::TemporaryFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder / "ramp.ers",
+                                    "DatasetHeader Begin\n ByteOrder = LSBFirst\n RasterInfo Begin\n"
+                                    "  CellType = IEEE4ByteReal\n  NrOfLines = 40\n  NrOfCellsPerLine = 40\n"
+                                    " RasterInfo End\nDatasetHeader End\n"));
+    std::string data(40 * 40 * 4, '\0');
+    for (int i = 0; i < 40 * 40; ++i) StoreLittleEndian<float>(data.data() + 4 * i, static_cast<float>(i % 97));
+    ASSERT_TRUE(WriteFileAtomically(folder / "ramp", data));
+    GridDataDB grid(folder / "ramp.ers");
+    GridDisplay view;
+    ASSERT_TRUE(GridRenderer::LoadGridImage(grid, view));
+    const std::set<std::uint32_t> colours(view.picture.image.pixels.begin(), view.picture.image.pixels.end());
+    EXPECT_GT(colours.size(), 50u);
+    EXPECT_EQ(grid.CalcMax(), 96.0f);
 }
 
 TEST(GridImageExport, AnUnprojectedPictureIsBoundedByTheGridEdges)
