@@ -20,10 +20,13 @@ public:
     Savepoint& operator=(const Savepoint&) = delete;
 
     bool IsOpen() const { return open_; }
+    /// Keeps the changes. When that fails (an interrupt can stop it too) the savepoint stays open, and is rolled
+    /// back when this object goes.
     Status Release()
     {
-        open_ = false;
-        return ExecSqlite(db_, "RELEASE fix_dtm");
+        Status released = ExecSqlite(db_, "RELEASE fix_dtm");
+        if (released.ok()) open_ = false;
+        return released;
     }
 
 private:
