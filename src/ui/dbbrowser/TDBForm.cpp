@@ -156,7 +156,7 @@ void TDBForm::SetBusy(bool busy)
     }
     // Everything that starts database work or replaces a grid the work writes; grids, editors and pages stay
     // usable.
-    std::vector<QWidget*> controls{left_->ListBoxTables, left_->ListBox5, left_->FileSelection};
+    std::vector<QWidget*> controls{left_->ListBoxTables, left_->FileSelection};
     for (QWidget* area : std::initializer_list<QWidget*>{PageControl1, left_})
         for (QPushButton* button : area->findChildren<QPushButton*>()) controls.push_back(button);
     for (QWidget* control : controls) {
