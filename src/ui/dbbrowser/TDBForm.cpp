@@ -266,8 +266,16 @@ void TDBForm::FormShow()
     ReadCommandLine();
     setWindowTitle(ToQString("Vorlix: " + VersionText()));
     MenuAbout->setText(tr("About"));
-    started_ = true;
-    emit Started();
+    // The command line has been handled once the work it started (fix DTM) has ended.
+    const auto started = [this] {
+        started_ = true;
+        emit Started();
+    };
+    if (IsBusy()) {
+        connect(task_.get(), &BackgroundTask::Finished, this, started, Qt::SingleShotConnection);
+    } else {
+        started();
+    }
 }
 
 void TDBForm::ReadCommandLine()

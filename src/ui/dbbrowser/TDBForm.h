@@ -53,7 +53,7 @@ public:
     TDBForm(Dialogs& dialogs, QStringList parameters, QWidget* parent = nullptr);
     ~TDBForm() override;
 
-    /// True once the window has been shown and has handled its command line.
+    /// True once the window has been shown and has handled its command line (and the work it started has ended).
     bool IsStarted() const { return started_; }
     /// True while background work runs.
     bool IsBusy() const;
@@ -96,7 +96,7 @@ public:
     void Button4Click();
 
 signals:
-    /// The window has been shown and has handled its command line.
+    /// The window has been shown and has handled its command line (and the work it started has ended).
     void Started();
 
 protected:
