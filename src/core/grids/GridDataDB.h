@@ -23,20 +23,6 @@ struct GridExtents {
     double edgeMinX = 1e32, edgeMaxX = -1e32, edgeMinY = 1e32, edgeMaxY = -1e32;
 };
 
-/// A rendered picture: `width` x `height` pixels, row 0 at the top, each 0xAABBGGRR (red in the lowest byte,
-/// the program's colour layout, with an opaque alpha in the top byte).
-struct RgbaImage {
-    int width = 0;
-    int height = 0;
-    LargeVector<std::uint32_t> pixels;
-};
-
-/// What the picture shows: its pixel rectangle and the world rectangle drawn into it.
-struct GridViewPlan {
-    int pixelLeft = 0, pixelTop = 0, pixelRight = 0, pixelBottom = 0;
-    double worldMinX = 0, worldMaxX = 0, worldMinY = 0, worldMaxY = 0;
-};
-
 /// What to do before writing a grid to a path.
 enum class GridWriteCheck {
     Write,             ///< go ahead

@@ -8,8 +8,23 @@
 
 #include "core/grids/GridDataDB.h"
 #include "core/grids/GridHistogram.h"
+#include "core/util/LargeBuffer.h"
 
 namespace vorlix {
+
+/// A rendered picture: `width` x `height` pixels, row 0 at the top, each 0xAABBGGRR (red in the lowest byte,
+/// the program's colour layout, with an opaque alpha in the top byte).
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    LargeVector<std::uint32_t> pixels;
+};
+
+/// What the picture shows: its pixel rectangle and the world rectangle drawn into it.
+struct GridViewPlan {
+    int pixelLeft = 0, pixelTop = 0, pixelRight = 0, pixelBottom = 0;
+    double worldMinX = 0, worldMaxX = 0, worldMinY = 0, worldMaxY = 0;
+};
 
 /// How one view draws a grid. A grid shown several times (the grid window's tiles, its histogram chart, a
 /// profile) has one of these per view, so the views can differ while sharing the grid's cells.
