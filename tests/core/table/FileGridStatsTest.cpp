@@ -113,7 +113,9 @@ TEST(FileGridStats, SharedOutWorkMatchesOneCalculatorFedInOrder)
         expected.nullValue = table.NullValue();
         for (int r = table.FirstDataRow(); r < table.RowCount(); ++r) expected.AddText(table.Cell(c, r));
         StatsCalculator& got = *table.ColumnStats(c);
-        EXPECT_EQ(got.values, expected.values);
+        EXPECT_EQ(got.values.size(), expected.values.size());
+        EXPECT_EQ(got.Median(), expected.Median());
+        EXPECT_EQ(got.values, expected.values);  // both completed from the same numbers in the same order
         EXPECT_EQ(got.floats, expected.floats);
         EXPECT_EQ(got.ints, expected.ints);
         EXPECT_EQ(got.strings, expected.strings);
