@@ -29,9 +29,9 @@ void BM_OpenAndParse(benchmark::State& state)
         FileGrid table;
         const vorlix::Status status = table.Open(path);
         if (!status.ok()) state.SkipWithError(status.message().c_str());
-        benchmark::DoNotOptimize(table.rowCount);
-        state.counters["rows"] = table.rowCount;
-        state.counters["columns"] = table.columnCount;
+        benchmark::DoNotOptimize(table.RowCount());
+        state.counters["rows"] = table.RowCount();
+        state.counters["columns"] = table.ColumnCount();
     }
 }
 BENCHMARK(BM_OpenAndParse)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -41,7 +41,7 @@ void BM_ComputeStatsAllColumns(benchmark::State& state)
     FileGrid table;
     table.Open(vorlix::bench::SurveyCsvPath().string());
     for (auto _ : state) {
-        table.statsReady = false;  // start from nothing each time
+        table.Restore(table.Snapshot());  // drops the statistics: start from nothing each time
         benchmark::DoNotOptimize(table.ComputeStats(-1));
     }
 }
@@ -67,7 +67,8 @@ int LoadOnce(const char* path, bool withStats)
     if (withStats) table.ComputeStats(-1);
     const auto computed = std::chrono::steady_clock::now();
     const auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
-    std::printf("%s: %d rows x %d columns, load %.0f ms", path, table.rowCount, table.columnCount, ms(start, loaded));
+    std::printf("%s: %d rows x %d columns, load %.0f ms", path, table.RowCount(), table.ColumnCount(),
+                ms(start, loaded));
     if (withStats) std::printf(", statistics %.0f ms", ms(loaded, computed));
     std::printf("%s%s\n", status.ok() ? "" : ", ", status.message().c_str());
     return status.ok() ? 0 : 1;

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/CommandGroups.h"
+#include "core/formats/FileFormats.h"
 #include "core/util/Version.h"
 
 namespace vorlix::cli {
@@ -46,6 +47,7 @@ void PrintHelp(std::ostream& out)
         if (!command.usage.empty()) out << ' ' << command.usage;
         out << "\n      " << command.summary << '\n';
     }
+    out << "\nFile formats read (a file's contents decide before its name):\n" << FileFormats::Describe();
 }
 
 }  // namespace

@@ -366,7 +366,7 @@ int GridSample(CliInvocation& call)
     };
     const int decimals = a.options.count("--decimals") != 0 ? GridSampleDecimals(a.options.at("--decimals")) : 2;
     // Without --x and --y the coordinate columns are found by their labels, as the workspace finds them.
-    const CoordinateColumns found = FindCoordinateColumns(table, table.labelsRow);
+    const CoordinateColumns found = FindCoordinateColumns(table, table.LabelsRow());
     const Status sampled = SampleGridIntoTable(cells, grid, number("--x", found.x + 1) - 1,
                                                number("--y", found.y + 1) - 1, number("--first-data", 2), decimals);
     if (!sampled) {

@@ -10,6 +10,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CommandGroups.h"
+#include "core/formats/TableFormats.h"
 #include "core/geo/AddLatLong.h"
 #include "core/geo/CoordinateColumns.h"
 #include "core/geo/FormatFixed.h"
@@ -183,8 +184,8 @@ Result<std::unique_ptr<FileGrid>> LoadTable(const std::string& fileName)
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fileName, ec))
         return Status::Error("cannot open \"" + fileName + "\": no such file.");
-    auto table = std::make_unique<FileGrid>(fileName);
-    if (!table->OpenStatus()) return table->OpenStatus();
+    auto table = std::make_unique<FileGrid>();
+    if (const Status opened = OpenTableFile(*table, fileName); !opened) return opened;
     return table;
 }
 
@@ -199,14 +200,14 @@ int AddLatLongCommand(CliInvocation& call)
     Result<std::unique_ptr<FileGrid>> table = LoadTable(args.positional()[0]);
     if (!table) return Failure(call, "add-latlong", table.message());
     FileGrid& grid = **table;
-    const CoordinateColumns roles = FindCoordinateColumns(grid, grid.labelsRow);
+    const CoordinateColumns roles = FindCoordinateColumns(grid, grid.LabelsRow());
     if (roles.x < 0 || roles.y < 0)
-        return Failure(call, "add-latlong", "no X and Y columns found by their labels in \"" + grid.fileName + "\".");
+        return Failure(call, "add-latlong", "no X and Y columns found by their labels in \"" + grid.FileName() + "\".");
     if (Status added = AddLatLong(grid, *zone, roles.x, roles.y); !added)
         return Failure(call, "add-latlong", added.message());
     std::string line;
-    for (int row = 0; row < grid.rowCount; ++row) {
-        const int count = grid.rows.CellCount(row);
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        const int count = grid.Rows().CellCount(row);
         line.clear();
         if (count == 1 && grid.Cell(0, row).empty()) {
             line = "\"\"";  // a row of one empty cell, as comma text writes it
@@ -295,11 +296,11 @@ int TabHeaderCommand(CliInvocation& call)
     if (!table) return Failure(call, "tab-header", table.message());
     const FileGrid& grid = **table;
     std::vector<std::string> formats;
-    for (const FieldType& type : grid.fieldTypes) formats.push_back(type.format);
-    const Result<std::string> header = AsciiTableHeader(grid.baseName, grid.fieldNames, formats);
+    for (const FieldType& type : grid.FieldTypes()) formats.push_back(type.format);
+    const Result<std::string> header = AsciiTableHeader(grid.BaseName(), grid.FieldNames(), formats);
     if (!header)
-        return Failure(call, "tab-header", "\"" + grid.fileName + "\" has no DFN description: " + header.message());
-    const std::filesystem::path target = AsciiTableHeaderPath(grid.fileName);
+        return Failure(call, "tab-header", "\"" + grid.FileName() + "\" has no DFN description: " + header.message());
+    const std::filesystem::path target = AsciiTableHeaderPath(grid.FileName());
     if (Status written = WriteFileAtomically(target, header.value()); !written)
         return Failure(call, "tab-header", written.message());
     call.out << target.string() << '\n';

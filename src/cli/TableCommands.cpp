@@ -10,6 +10,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CommandGroups.h"
+#include "core/formats/TableFormats.h"
 #include "core/table/AFile.h"
 #include "core/table/FileGrid.h"
 #include "core/table/StatsPages.h"
@@ -78,12 +79,14 @@ bool Load(const LoadRequest& request, FileGrid& table, CliInvocation& call, cons
         call.err << "vorlix-cli " << command << ": cannot find the file " << request.file << "\n";
         return false;
     }
-    table.tabDelimited = request.tab;
-    table.strictComma = request.comma;
-    table.customDelimited = request.delimiter.has_value();
-    table.customDelimiter = request.delimiter.value_or("");
-    table.headerOnly = request.headerOnly;
-    const Status status = table.Open(request.file);
+    FileGrid::LoadOptions options;
+    options.tabDelimited = request.tab;
+    options.strictComma = request.comma;
+    options.customDelimited = request.delimiter.has_value();
+    options.customDelimiter = request.delimiter.value_or("");
+    options.headerOnly = request.headerOnly;
+    table.SetOptions(options);
+    const Status status = OpenTableFile(table, request.file);
     for (const std::string& message : table.LoadMessages()) call.err << message << "\n";
     if (!status) {
         call.err << status.message() << "\n";
@@ -121,7 +124,7 @@ int RunTable(CliInvocation& call)
 {
     return RunOnTable(call, "table", [&](FileGrid& table) {
         std::string line;
-        for (int r = 0; r < table.rows.size(); ++r) WriteCommaLine(call.out, line, table.rows.View(r));
+        for (int r = 0; r < table.Rows().size(); ++r) WriteCommaLine(call.out, line, table.Rows().View(r));
     });
 }
 
@@ -147,10 +150,11 @@ int RunDistinct(CliInvocation& call)
     FileGrid table;
     if (!Load(*request, table, call, "distinct")) return 1;
     if (!table.IsColumn(*column - 1)) {
-        call.err << "vorlix-cli distinct: the table has " << table.columnCount << " columns, not " << *column << "\n";
+        call.err << "vorlix-cli distinct: the table has " << table.ColumnCount() << " columns, not " << *column << "\n";
         return 1;
     }
-    for (const std::string& line : DistinctValuesMemo(table, *column - 1, table.firstDataRow)) call.out << line << "\n";
+    for (const std::string& line : DistinctValuesMemo(table, *column - 1, table.FirstDataRow()))
+        call.out << line << "\n";
     return call.out ? 0 : 1;
 }
 

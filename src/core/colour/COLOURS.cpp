@@ -207,7 +207,7 @@ Result<std::vector<Colour>> ParseColourFile(std::string_view text, const std::st
     FileGrid table;
     if (Status loaded = table.LoadText(text); !loaded) return loaded;
     std::vector<Colour> entries;
-    for (int row = 0; row < table.rowCount; ++row) {
+    for (int row = 0; row < table.RowCount(); ++row) {
         if (!ParseDecimalInteger(table.Cell(0, row))) continue;
         int components[3] = {0, 0, 0};
         for (int c = 0; c < 3; ++c) {

@@ -43,27 +43,28 @@ std::string TEMHeader::FindChannelFile(const FileGrid& table)
             TrimBlanks(std::string_view(named.value).substr(std::min<std::size_t>(12, named.value.size()))));
         if (name.empty()) name = std::string(TrimBlanks(table.Cell(named.col + 1, named.row)));
         channelFileNamedInTable = true;
-        return table.directory + name;
+        return table.Directory() + name;
     }
     // The first "*.chn" of the table's folder, in name order.
     std::error_code ec;
-    const std::filesystem::path folder(AFile::NativePath(table.directory.empty() ? "." : table.directory));
+    const std::filesystem::path folder(AFile::NativePath(table.Directory().empty() ? "." : table.Directory()));
     std::vector<std::string> found;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (it->is_regular_file(ec) && name.size() > 4 && HasExtension(name.substr(name.size() - 4), ".chn"))
             found.push_back(name);
     }
-    if (!found.empty()) return table.directory + *std::min_element(found.begin(), found.end());
-    return table.directory + kDefaultChannelFile;
+    if (!found.empty()) return table.Directory() + *std::min_element(found.begin(), found.end());
+    return table.Directory() + kDefaultChannelFile;
 }
 
 bool TEMHeader::ReadChannelFile(const std::string& path)
 {
     centreTimes.clear();
     widths.clear();
-    FileGrid channels(path);
-    for (int r = 0; r < channels.rowCount; ++r) {
+    FileGrid channels;
+    channels.Open(path);
+    for (int r = 0; r < channels.RowCount(); ++r) {
         const float centre = channels.CellAsFloat(0, r);
         if (centre < 0) continue;  // also text, which reads as -99999
         const float width = channels.CellAsFloat(1, r);
@@ -73,7 +74,7 @@ bool TEMHeader::ReadChannelFile(const std::string& path)
     return centreTimes.size() == widths.size();
 }
 
-void TEMHeader::FindRoles(FileGrid& table, int onlyRow)
+void TEMHeader::FindRoles(const FileGrid& table, int onlyRow)
 {
     std::vector<Role> roles = {
         {&stationColumn, {{"STATION", false}, {"STN", false}}, false},
@@ -93,13 +94,12 @@ void TEMHeader::FindRoles(FileGrid& table, int onlyRow)
             if (!match.found) continue;
             *role.column = static_cast<std::int16_t>(std::min(match.col, 32767));
             role.row = match.row;
-            table.labelsRow = static_cast<std::int16_t>(std::min(match.row, 32766));
-            table.firstDataRow = static_cast<std::int16_t>(table.labelsRow + 1);
+            labelsRow = std::min(match.row, 32766);
             break;
         }
         if (role.column == &componentColumn && componentColumn >= 0) {
             hasComponent = true;
-            for (DistinctValue& value : table.DistinctValues(componentColumn, table.firstDataRow))
+            for (DistinctValue& value : table.DistinctValues(componentColumn, labelsRow + 1))
                 components.push_back(std::move(value.text));
         }
         if (role.column == &currentColumn && currentColumn >= 0) hasCurrent = true;
@@ -113,9 +113,10 @@ void TEMHeader::FindRoles(FileGrid& table, int onlyRow)
     }
 }
 
-bool TEMHeader::ReadTEMHeader(FileGrid& table)
+bool TEMHeader::ReadTEMHeader(const FileGrid& table)
 {
     message.clear();
+    labelsRow = 0;
     channelFileNamedInTable = false;
     channelColumns.clear();
     firstChannelColumn = lastChannelColumn = -1;

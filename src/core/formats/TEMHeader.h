@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/table/TableContent.h"
+
 namespace vorlix {
 
 class FileGrid;
 
 /// The header of a TEM survey table (".tem"): where the channel file is, and which column holds the line,
-/// station, coordinates, elevation, component, current and each time channel. It is read while the table holds
-/// the rows of the file's first ten lines.
-class TEMHeader {
+/// station, coordinates, elevation, component, current and each time channel. It is read from a table of the
+/// file's first ten lines, and travels with the loaded table as its format details.
+class TEMHeader final : public FormatDetails {
 public:
     static constexpr const char* kDefaultChannelFile = "SmartTEM_0p5Hz.chn";
     static constexpr const char* kNoChannelFile = "ERR# My Utils TC01 - No Channel file specified in TEM file!";
@@ -47,10 +49,11 @@ public:
     /// "ZelmarUtils", value "ChannelFile").
     bool channelFileNamedInTable = false;
     std::string message;  ///< why the header could not be read; empty after success
+    int labelsRow = 0;    ///< the row of the column names in the table the header was read from
 
-    /// Fills the header from the table's rows; sets the table's labels row (and first data row) to the row of
-    /// the column names. True when the table is a usable TEM table; otherwise `message` says why.
-    bool ReadTEMHeader(FileGrid& table);
+    /// Fills the header from the table's rows, `labelsRow` with the row of the column names. True when the
+    /// table is a usable TEM table; otherwise `message` says why.
+    bool ReadTEMHeader(const FileGrid& table);
 
     /// Reads a channel file: every row whose first field is a number >= 0 is one channel (centre time; width
     /// from the second field when that is a number >= 0, else 0.1).
@@ -60,7 +63,7 @@ private:
     bool Fail(const std::string& text);
     std::string FindChannelFile(const FileGrid& table);
     /// Finds each role's column (only on `onlyRow` unless it is -1) and the lowest and highest row they are on.
-    void FindRoles(FileGrid& table, int onlyRow);
+    void FindRoles(const FileGrid& table, int onlyRow);
 
     int lowestRow_ = 100;
     int highestRow_ = -100;

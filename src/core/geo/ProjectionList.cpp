@@ -31,13 +31,13 @@ ProjectionList ProjectionList::FromText(std::string_view text, std::filesystem::
     // The list is read as a table: cells separated by commas and blanks, double quotes grouping.
     FileGrid table;
     table.LoadText(StripUtf8Bom(text));
-    list.lines_ = table.lines.ToVector();
+    list.lines_ = table.Lines().ToVector();
     list.firstCells_.reserve(list.lines_.size());
     Category* current = nullptr;
     for (std::size_t i = 0; i < list.lines_.size(); ++i) {
         const int row = static_cast<int>(i);
         std::vector<std::string> cells;
-        for (int col = 0; col < table.rows.CellCount(row); ++col) cells.emplace_back(table.Cell(col, row));
+        for (int col = 0; col < table.Rows().CellCount(row); ++col) cells.emplace_back(table.Cell(col, row));
         const std::string first = cells.empty() ? std::string() : cells.front();
         list.firstCells_.push_back(first);
         if (first.find(kCategoryMark) != std::string::npos) {

@@ -46,7 +46,7 @@ struct SourceRows {
 Result<std::unique_ptr<SourceRows>> ReadSourceRows(const FileGrid& table)
 {
     auto source = std::make_unique<SourceRows>();
-    if (Status read = TextFileReader::ReadLines(table.fileName, source->lines); !read) return read;
+    if (Status read = TextFileReader::ReadLines(table.FileName(), source->lines); !read) return read;
     RowParser::Parse(source->lines, 0, source->lines.size(), table.Tokeniser(), source->rows);
     return source;
 }
@@ -127,17 +127,17 @@ Result<FlightPathSetup> SetUpFlightPath(FileGrid& table, const MapInfoColumns& c
 std::vector<std::string> RowTexts(const FileGrid& table, int row)
 {
     std::vector<std::string> texts;
-    texts.reserve(static_cast<std::size_t>(std::max(table.columnCount, 0)));
-    for (int col = 0; col < table.columnCount; ++col) texts.emplace_back(table.Cell(col, row));
+    texts.reserve(static_cast<std::size_t>(std::max(table.ColumnCount(), 0)));
+    for (int col = 0; col < table.ColumnCount(); ++col) texts.emplace_back(table.Cell(col, row));
     return texts;
 }
 
 /// One field per column of the table, typed by the column's statistics and named by its label.
 void AddColumnFields(FileGrid& table, MITAB& out)
 {
-    for (int col = 0; col < table.columnCount; ++col) {
+    for (int col = 0; col < table.ColumnCount(); ++col) {
         const FieldType type = table.ColumnFieldType(col);
-        out.addField({std::string(table.Cell(col, table.labelsRow)), type.type, type.width, type.precision});
+        out.addField({std::string(table.Cell(col, table.LabelsRow())), type.type, type.width, type.precision});
     }
 }
 
@@ -167,11 +167,11 @@ Result<MITAB> FlightPathFromTable(FileGrid& table, const MapInfoColumns& columns
     Result<FlightPathSetup> setup = SetUpFlightPath(table, columns, colouring);
     if (!setup) return setup.status();
     FlightPathAccumulator paths(setup->table, columns.link >= 0, setup->colours, colouring.invert, "NULL_OLDLINE");
-    for (int row = table.firstDataRow; row < table.rowCount; ++row) {
+    for (int row = table.FirstDataRow(); row < table.RowCount(); ++row) {
         const std::string_view lineName = table.Cell(columns.line, row);
         if (lineName.empty()) continue;
         const auto cell = [&](int col) { return table.Cell(col, row); };
-        if (const std::optional<Vertex> v = CoordinatesOf(cell, columns.x, columns.y, table.nullValue))
+        if (const std::optional<Vertex> v = CoordinatesOf(cell, columns.x, columns.y, table.NullValue()))
             paths.Add(lineName, cell(columns.link), cell(columns.colour), *v);
     }
     paths.Finish();
@@ -186,9 +186,9 @@ Result<MITAB> FlightPathFromFile(FileGrid& table, const MapInfoColumns& columns,
     if (!source) return source.status();
     const RowStore& rows = (*source)->rows;
     FlightPathAccumulator paths(setup->table, columns.link >= 0, setup->colours, colouring.invert, "OLD_LINE");
-    for (int row = std::max<int>(table.firstDataRow, 0); row < rows.size(); ++row) {
+    for (int row = std::max<int>(table.FirstDataRow(), 0); row < rows.size(); ++row) {
         const auto cell = [&](int col) { return rows.Cell(row, col); };
-        if (const std::optional<Vertex> v = CoordinatesOf(cell, columns.x, columns.y, table.nullValue))
+        if (const std::optional<Vertex> v = CoordinatesOf(cell, columns.x, columns.y, table.NullValue()))
             paths.Add(cell(columns.line), cell(columns.link), cell(columns.colour), *v);
     }
     paths.Finish();
@@ -202,14 +202,14 @@ Result<MITAB> PointsFromFile(FileGrid& table, const MapInfoColumns& columns, MIT
     Result<std::unique_ptr<SourceRows>> source = ReadSourceRows(table);
     if (!source) return source.status();
     const RowStore& rows = (*source)->rows;
-    for (int row = std::max<int>(table.firstDataRow, 0); row < rows.size(); ++row) {
+    for (int row = std::max<int>(table.FirstDataRow(), 0); row < rows.size(); ++row) {
         const auto cell = [&](int col) { return rows.Cell(row, col); };
-        const std::optional<Vertex> v = CoordinatesOf(cell, columns.x, columns.y, table.nullValue);
+        const std::optional<Vertex> v = CoordinatesOf(cell, columns.x, columns.y, table.NullValue());
         if (!v) continue;
         POLYGON feature;
         feature.attributes = {std::string(cell(columns.x)), std::string(cell(columns.y))};
         if (allColumns) {
-            for (int col = 0; col < table.columnCount; ++col) feature.attributes.emplace_back(cell(col));
+            for (int col = 0; col < table.ColumnCount(); ++col) feature.attributes.emplace_back(cell(col));
         } else if (columns.link >= 0) {
             feature.attributes.emplace_back(cell(columns.link));
         }
@@ -228,7 +228,7 @@ Result<MITAB> PointTableFromFile(FileGrid& table, const MapInfoColumns& columns)
     out.addField({"North", 5, 0, 0});
     if (columns.link >= 0) {
         const int width = table.StatsComputed(columns.link) ? table.ColumnStats(columns.link)->width : 254;
-        out.addField({std::string(table.Cell(columns.link, table.labelsRow)), 1, width, 0});
+        out.addField({std::string(table.Cell(columns.link, table.LabelsRow())), 1, width, 0});
     }
     return PointsFromFile(table, columns, std::move(out), false);
 }
@@ -249,10 +249,10 @@ Result<MITAB> VectorTable(FileGrid& table, const VectorColumns& columns, bool al
     MITAB out;
     if (allFields) AddColumnFields(table, out);
     out.addField({"Length_m", 5, 0, 0});
-    for (int row = table.firstDataRow; row < table.rowCount; ++row) {
+    for (int row = table.FirstDataRow(); row < table.RowCount(); ++row) {
         const auto cell = [&](int col) { return table.Cell(col, row); };
-        const std::optional<Vertex> start = CoordinatesOf(cell, columns.x1, columns.y1, table.nullValue);
-        const std::optional<Vertex> end = CoordinatesOf(cell, columns.x2, columns.y2, table.nullValue);
+        const std::optional<Vertex> start = CoordinatesOf(cell, columns.x1, columns.y1, table.NullValue());
+        const std::optional<Vertex> end = CoordinatesOf(cell, columns.x2, columns.y2, table.NullValue());
         if (!start || !end) continue;
         POLYGON feature;
         feature.addVertex(*start);
@@ -286,7 +286,7 @@ MITAB HoleIdTable(const FileGrid& table)
     out.addField({"Hole_ID_file", 1, 12, 0});
     out.addField({"Hole_ID_dir", 1, 12, 0});
     double c = 1;
-    for (const std::string_view line : table.lines) {
+    for (const std::string_view line : table.Lines()) {
         const auto [fromFile, fromFolder] = HoleIdsOfPath(line);
         POLYGON feature;
         feature.attributes = {std::string(line), fromFile, fromFolder};
@@ -303,10 +303,10 @@ Status SaveRowsInsidePolygons(const FileGrid& table, const MapInfoColumns& colum
 {
     if (!table.IsColumn(columns.x) || !table.IsColumn(columns.y)) return Status::Error(kXYColumnsMessage);
     std::vector<std::string_view> kept;
-    if (!table.companionNames)
-        for (int i = 0; i < table.firstDataRow && i < static_cast<int>(table.lines.size()); ++i)
+    if (!table.CompanionNames())
+        for (int i = 0; i < table.FirstDataRow() && i < static_cast<int>(table.Lines().size()); ++i)
             kept.push_back(table.RawLine(i));
-    for (int row = std::max<int>(table.firstDataRow, 0); row < table.rowCount; ++row) {
+    for (int row = std::max<int>(table.FirstDataRow(), 0); row < table.RowCount(); ++row) {
         const std::optional<double> x = ParseCellNumber(table.Cell(columns.x, row));
         const std::optional<double> y = ParseCellNumber(table.Cell(columns.y, row));
         if (!x || !y) continue;
@@ -315,8 +315,8 @@ Status SaveRowsInsidePolygons(const FileGrid& table, const MapInfoColumns& colum
     }
     if (Status saved = SaveLines(kept, output); !saved) return saved;
 
-    if (table.companionNames) {
-        const std::filesystem::path source(table.fileName);
+    if (table.CompanionNames()) {
+        const std::filesystem::path source(table.FileName());
         std::error_code ec;
         if (std::filesystem::exists(std::filesystem::path(source).replace_extension(".dfn"), ec)) {
             for (const char* extension : {".dfn", ".des", ".ddf"}) {
@@ -341,7 +341,7 @@ Status SaveLinesInsidePolygons(const FileGrid& table, const MapInfoColumns& colu
     std::vector<std::string_view> kept;
     for (int row = 0; row < file.rows.size(); ++row) {
         const std::string_view line = file.lines[static_cast<std::size_t>(row)];
-        if (row < table.firstDataRow) {
+        if (row < table.FirstDataRow()) {
             kept.push_back(line);
             continue;
         }

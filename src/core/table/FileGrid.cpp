@@ -3,29 +3,24 @@
 #include "core/table/FileGrid.h"
 
 #include <algorithm>
-#include <array>
 #include <new>
+#include <numeric>
 #include <stdexcept>
 #include <unordered_map>
 
-#include "core/formats/DfnDefinition.h"
-#include "core/formats/LasHeader.h"
-#include "core/formats/TEMHeader.h"
 #include "core/table/CellNumber.h"
-#include "core/table/RowParser.h"
+#include "core/table/ColumnStatistics.h"
+#include "core/table/RowBlock.h"
 #include "core/table/StringGrid.h"
 #include "core/table/TableWriters.h"
+#include "core/table/TextBuffer.h"
 #include "core/table/TextFileReader.h"
 #include "core/table/TextMatch.h"
-#include "core/table/Workers.h"
 #include "core/util/CommaText.h"
 #include "core/util/Numbers.h"
 
 namespace vorlix {
 namespace {
-
-// Thrown by TokeniseLines when the progress sink asks to stop; Parse turns it into its status.
-struct LoadCancelled {};
 
 bool CellMatches(std::string_view cell, std::string_view text, bool exact, bool startsWith)
 {
@@ -43,237 +38,126 @@ bool LineMatches(std::string_view line, std::string_view text, bool exact, bool 
 
 }  // namespace
 
-FileGrid::FileGrid() : temHeader(std::make_unique<TEMHeader>()) {}
-
-FileGrid::FileGrid(const std::string& name) : FileGrid()
+FileGrid::FileGrid()
+    : parser_(std::shared_ptr<const TableParser>(&PlainTextParser::Instance(), [](const TableParser*) {}))
 {
-    openStatus_ = Open(name);
 }
 
 FileGrid::~FileGrid() = default;
 
-LineTokeniser FileGrid::Tokeniser() const
+// ---- notifications ----
+
+void FileGrid::AddListener(TableListener* listener)
 {
-    return LineTokeniser::FromFlags(tabDelimited, strictComma, customDelimited, customDelimiter);
+    if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+        listeners_.push_back(listener);
 }
 
-void FileGrid::SetFileName(const std::string& name)
+void FileGrid::RemoveListener(TableListener* listener)
 {
-    fileName = name;
-    fileInfo = AFile(name);
-    directory = fileInfo.directory;
-    fileNameWithExt = fileInfo.fileName;
-    baseName = fileInfo.baseName;
-    extension = fileInfo.extension;
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
 }
 
-Status FileGrid::Open(const std::string& name)
+void FileGrid::Notify(const TableChange& what, bool before)
 {
-    loadMessages_.clear();
-    SetFileName(name);
-    lines.clear();
-    fieldNames.clear();
-    fieldTypes.clear();
-    headerLines.clear();
-    temHeader = std::make_unique<TEMHeader>();
-    isDfn = isLas = isTem = false;
-    companionNames = false;
-    lasPrepared_ = false;
-    columnCount = -1;
-    if (!fileInfo.exists) return Parse();
-
-    const bool definition = HasExtension(extension, ".dfn") || HasExtension(extension, ".nam");
-    Status read;
-    isDfn = definition;
-    if (headerOnly) {
-        read = TextFileReader::ReadFirstLines(AFile::NativePath(name), 10, lines);
-    } else {
-        isLas = HasExtension(extension, ".las");
-        isTem = HasExtension(extension, ".tem");
-        read = TextFileReader::ReadLines(AFile::NativePath(name), lines, Progress());
+    // A copy: a listener may stop listening while it is told.
+    const std::vector<TableListener*> listeners = listeners_;
+    for (TableListener* listener : listeners) {
+        if (before) {
+            listener->TableAboutToChange(what);
+        } else {
+            listener->TableChanged(what);
+        }
     }
-    if (!read.ok()) lines.clear();
-    InsertCompanionNames();
-    const Status parsed = Parse();
-    return read.ok() ? parsed : read;
 }
 
-void FileGrid::InsertCompanionNames()
+template <class Change>
+void FileGrid::Apply(const TableChange& what, Change&& change)
 {
-    if (isDfn || !HasExtension(extension, ".dat")) return;
-    for (const char* companionExtension : {".dfn", ".nam"}) {
-        const auto path = AFile::ExistingFileIgnoringCase(directory + baseName + companionExtension);
-        if (!path) continue;
-        FileGrid companion(*path);
-        if (companion.fieldNames.empty()) continue;
-        companionNames = true;
-        lines.insert(0, JoinCommaText(companion.fieldNames));
-        fieldNames = companion.fieldNames;
-        fieldTypes = companion.fieldTypes;
-        return;
+    Notify(what, true);
+    change();
+    ++generation_;
+    Notify(what, false);
+}
+
+// ---- loading ----
+
+Status FileGrid::Open(const std::string& name, std::shared_ptr<const TableParser> parser)
+{
+    if (!parser) parser = std::shared_ptr<const TableParser>(&PlainTextParser::Instance(), [](const TableParser*) {});
+    Result<TableContent> read = ReadTableContent(name, *parser, options_, Progress());
+    if (!read.ok()) {
+        Adopt(name, TableContent(), std::move(parser));
+        return read.status();
     }
+    Adopt(name, std::move(read).value(), std::move(parser));
+    return Status::Ok();
+}
+
+void FileGrid::Adopt(const std::string& name, TableContent content, std::shared_ptr<const TableParser> parser)
+{
+    Apply(TableChange::Of(TableChange::Kind::Reset), [&] {
+        file_ = AFile(name);
+        if (parser) parser_ = std::move(parser);
+        content_ = std::move(content);
+        mesh_ = MeshDescription();
+        DropStats();
+    });
 }
 
 Status FileGrid::Parse()
 {
-    loadMessages_.clear();
-    rows.clear();
-    CellsChanged();
-    labelsRow = 0;
-    firstDataRow = 1;
-    nullValue = kDefaultNullValue;
-    columnCount = 0;
-    rowCount = static_cast<std::int32_t>(lines.size());
-    try {
-        if (!isLas || !LasPass()) {
-            std::size_t last = lines.size();
-            if (last > 0 && lines.back().empty()) --last;  // the only line left out: an empty last one
-            TokeniseLines(0, last, Tokeniser());
-        }
-        DefinitionPasses();
-        if (isTem) TemPass();
-    } catch (const LoadCancelled&) {
-        Clear();
-        return Status::Cancelled(TextFileReader::kCancelled);
-    } catch (const std::bad_alloc&) {
-        Clear();
-        return Status::Error("Not enough memory to split the lines of " + fileName + " into cells");
-    } catch (const std::length_error& error) {
-        Clear();
-        return Status::Error("The lines of " + fileName + " cannot be split into cells: " + error.what());
-    }
-    rowCount = rows.size();
-    return Status::Ok();
-}
-
-bool FileGrid::LasPass()
-{
-    if (!lasPrepared_) {
-        const LasHeader header = LasHeader::Read(lines);
-        if (!header.HasCurves() || !header.HasData()) {
-            loadMessages_.push_back(fileName + " has no line beginning with \"" +
-                                    std::string(header.HasCurves() ? "~A" : "~CURVE") +
-                                    "\", so it is not read as a LAS file; it was loaded as a plain text table.");
-            return false;
-        }
-        lasNullValue_ = header.nullValue.value_or(-999.25F);
-        const std::size_t dataLine = *header.dataLine;
-        headerLines.clear();
-        for (std::size_t i = 0; i <= dataLine; ++i) headerLines.emplace_back(lines[i]);
-        lines.erase(0, dataLine + 1);
-        lines.KeepIf([](std::size_t, std::string_view line) { return line.empty() || line.front() != '#'; });
-        if (header.wrapped && !header.names.empty()) {
-            const std::vector<std::string> steps = LasHeader::JoinWrappedSteps(lines, header.names.size());
-            lines.clear();
-            for (const std::string& step : steps) lines.push_back(step);
-        }
-        lines.insert(0, LasHeader::JoinedLine(header.units));
-        lines.insert(0, LasHeader::JoinedLine(header.names));
-        lasPrepared_ = true;
-    }
-    nullValue = lasNullValue_;
-    TokeniseLines(0, lines.size(), LineTokeniser());
-    rowCount = rows.size();
-    labelsRow = 0;
-    firstDataRow = 2;
-    ComputeStats(-1);
-    return true;
-}
-
-void FileGrid::DefinitionPasses()
-{
-    const bool nameList = HasExtension(fileInfo.extension, ".nam");
-    if (!isDfn && !nameList) return;
-    fieldNames.clear();
-    fieldTypes.clear();
-    if (isDfn) {
-        DfnDefinition definition = DfnDefinition::Read(lines);
-        fieldNames = std::move(definition.fieldNames);
-        fieldTypes = std::move(definition.fieldTypes);
-        for (std::string& problem : definition.problems) loadMessages_.push_back(std::move(problem));
-    }
-    if (nameList) {
-        for (const std::string_view line : lines) fieldNames.emplace_back(line);
-    }
-}
-
-void FileGrid::TemPass()
-{
-    lines.KeepIf([](std::size_t, std::string_view line) { return line.size() >= 5 && line.front() != '/'; });
-    rows.clear();
-    CellsChanged();
-    columnCount = 0;
-    labelsRow = 0;
-    firstDataRow = 1;
-    const LineTokeniser tokeniser;
-    TokeniseLines(0, std::min<std::size_t>(10, lines.size()), tokeniser);
-    rowCount = rows.size();
-    isTem = temHeader->ReadTEMHeader(*this);
-    if (!isTem) loadMessages_.push_back(temHeader->message);
-    lines.erase(0, static_cast<std::size_t>(std::max<int>(labelsRow, 0)));
-    rows.clear();
-    columnCount = 0;
-    TokeniseLines(0, lines.size(), tokeniser);
-    labelsRow = 0;
-    firstDataRow = 1;
-    rowCount = rows.size();
-}
-
-void FileGrid::TokeniseLines(std::size_t first, std::size_t last, const LineTokeniser& tokeniser)
-{
-    const RowParser::Outcome outcome = RowParser::Parse(lines, first, last, tokeniser, rows, Progress());
-    if (outcome.cancelled) throw LoadCancelled{};
-    columnCount = std::max(columnCount, outcome.widest);
-    if (outcome.firstCutLine >= 0) {
-        loadMessages_.push_back("Line " + std::to_string(outcome.firstCutLine + 1) + " of " + fileName +
-                                " has more than " + std::to_string(LineTokeniser::kMaxCells) +
-                                " cells; the rest of such lines was not split into cells.");
-    }
+    Status parsed;
+    Apply(TableChange::Of(TableChange::Kind::Reset), [&] {
+        parsed = RunParse(*parser_, content_, file_, options_, Progress());
+        DropStats();
+    });
+    return parsed;
 }
 
 void FileGrid::Clear()
 {
-    rows.clear();
-    columnCount = 0;
-    rowCount = 0;
-    CellsChanged();
-}
-
-void FileGrid::CellsChanged()
-{
-    statsReady = false;
-    columnStats.clear();
+    Apply(TableChange::Of(TableChange::Kind::Reset), [&] {
+        content_.rows.clear();
+        content_.columnCount = 0;
+        DropStats();
+    });
 }
 
 Status FileGrid::LoadLines(std::span<const std::string> newLines)
 {
-    lasPrepared_ = false;
     std::size_t total = 0;
     for (const std::string& line : newLines) total += line.size();
     auto text = std::make_shared<TextBuffer>(total);
     for (const std::string& line : newLines) text->Append(line);
     const TextChunk chunk = text;
-    lines.clear();
-    lines.reserve(newLines.size());
+    TableContent content;
+    content.lines.reserve(newLines.size());
     std::size_t at = 0;
     for (const std::string& line : newLines) {
-        lines.PushShared(chunk, at, line.size());
+        content.lines.PushShared(chunk, at, line.size());
         at += line.size();
     }
-    return Parse();
+    return ParsePlainLines(std::move(content));
 }
 
 Status FileGrid::LoadText(std::string_view text)
 {
-    lasPrepared_ = false;
-    lines.clear();
-    TextFileReader::SplitLines(TextBuffer::Copy(text), 0, lines);
-    return Parse();
+    TableContent content;
+    TextFileReader::SplitLines(TextBuffer::Copy(text), 0, content.lines);
+    return ParsePlainLines(std::move(content));
+}
+
+Status FileGrid::ParsePlainLines(TableContent content)
+{
+    auto plain = std::shared_ptr<const TableParser>(&PlainTextParser::Instance(), [](const TableParser*) {});
+    const Status parsed = RunParse(*plain, content, file_, options_, Progress());
+    Adopt(file_.fullName, std::move(content), std::move(plain));
+    return parsed;
 }
 
 void FileGrid::LoadFromGrid(const StringGrid& grid)
 {
-    lasPrepared_ = false;
     const int gridRows = grid.RowCount();
     const int gridCols = grid.ColCount();
     std::size_t total = 0;
@@ -293,14 +177,13 @@ void FileGrid::LoadFromGrid(const StringGrid& grid)
     lineStarts.push_back(text->size());
     const TextChunk chunk = text;
 
-    lines.clear();
-    rows.clear();
-    lines.reserve(static_cast<std::size_t>(gridRows));
+    TableContent content;
+    content.lines.reserve(static_cast<std::size_t>(gridRows));
     RowBlock::Builder builder;
     for (int r = 0; r < gridRows; ++r) {
         const std::size_t start = lineStarts[static_cast<std::size_t>(r)];
         const std::size_t end = lineStarts[static_cast<std::size_t>(r) + 1];
-        lines.PushShared(chunk, start, end - start);
+        content.lines.PushShared(chunk, start, end - start);
         builder.BeginRow(chunk, start, end - start);
         std::size_t at = 0;
         for (int c = 0; c < gridCols; ++c) {
@@ -310,26 +193,25 @@ void FileGrid::LoadFromGrid(const StringGrid& grid)
         }
         builder.EndRow();
     }
-    rows.AppendBlock(builder.Finish());
-    rowCount = gridRows;
-    columnCount = gridCols;
-    labelsRow = 0;
-    firstDataRow = 1;
-    nullValue = kDefaultNullValue;
-    CellsChanged();
+    content.rows.AppendBlock(builder.Finish());
+    content.columnCount = gridCols;
+    Adopt(file_.fullName, std::move(content),
+          std::shared_ptr<const TableParser>(&PlainTextParser::Instance(), [](const TableParser*) {}));
 }
 
 Status FileGrid::FillGrid(StringGrid& grid) const
 {
     try {
-        grid.AssignRows(rows, std::max(columnCount, 0));
-        grid.SetRowCount(rows.size());
+        grid.AssignRows(content_.rows, std::max(ColumnCount(), 0));
+        grid.SetRowCount(RowCount());
     } catch (const std::bad_alloc&) {
         return Status::Error("Error Loading Rows / Columns: " + std::to_string(grid.RowCount()) + "," +
                              std::to_string(grid.ColCount()));
     }
     return Status::Ok();
 }
+
+// ---- reading ----
 
 float FileGrid::CellAsFloat(int col, int row) const
 {
@@ -349,51 +231,283 @@ int FileGrid::CellAsInt(int col, int row, int fallback) const
 
 bool FileGrid::IsNull(int col, int row) const
 {
-    return CellAsFloat(col, row) == nullValue;
+    return CellAsFloat(col, row) == NullValue();
+}
+
+// ---- changing ----
+
+bool FileGrid::LinesFollowRows() const
+{
+    return content_.lines.size() >= static_cast<std::size_t>(content_.rows.size());
 }
 
 void FileGrid::SetCell(int col, int row, std::string_view text)
 {
-    if (col < 0 || col >= rows.CellCount(row)) return;
-    rows.SetCell(row, col, text);
-    CellsChanged();
+    if (col < 0 || col >= content_.rows.CellCount(row)) return;
+    if (Cell(col, row) == text) return;
+    Apply(TableChange::Cells(col, col, row, row), [&] {
+        content_.rows.SetCell(row, col, text);
+        CellChanged(col, row);
+    });
+}
+
+void FileGrid::CellChanged(int col, int row)
+{
+    if (!statsReady_) return;
+    if (row == LabelsRow() && IsColumn(col))
+        columnStats_[static_cast<std::size_t>(col)].name = std::string(Cell(col, row));
+    if (row >= FirstDataRow()) DropColumnStats(col);
 }
 
 void FileGrid::PutCell(int col, int row, std::string_view text)
 {
-    if (row < 0 || row >= rows.size()) return;
-    const int count = rows.CellCount(row);
+    if (!IsRow(row)) return;
+    const int count = content_.rows.CellCount(row);
     if (col >= 0 && col < count) {
         SetCell(col, row, text);
         return;
     }
     if (col != count) return;
-    rows.AppendCell(row, text);
-    if (static_cast<std::size_t>(row) < lines.size()) {
-        std::string tail(",");
-        tail.append(text);
-        lines.AppendTo(static_cast<std::size_t>(row), tail);
-    }
-    columnCount = std::max(columnCount, count + 1);
-    CellsChanged();
+    const bool newColumn = count + 1 > ColumnCount();
+    const TableChange what = newColumn ? TableChange::Columns(TableChange::Kind::ColumnsInserted, count, count)
+                                       : TableChange::Cells(col, col, row, row);
+    Apply(what, [&] {
+        content_.rows.AppendCell(row, text);
+        if (static_cast<std::size_t>(row) < content_.lines.size()) {
+            std::string tail(",");
+            tail.append(text);
+            content_.lines.AppendTo(static_cast<std::size_t>(row), tail);
+        }
+        if (newColumn) {
+            content_.columnCount = count + 1;
+            if (statsReady_) columnStats_.push_back(NewCalculator(count));
+        }
+        CellChanged(col, row);
+    });
 }
 
-void FileGrid::DeleteRow(int row)
+void FileGrid::SetCells(std::span<const CellEdit> edits)
 {
-    if (row < 0 || row >= rows.size()) return;
-    lines.erase(static_cast<std::size_t>(row));
-    rows.Erase(row);
-    rowCount = rows.size();
-    CellsChanged();
+    if (edits.empty()) return;
+    int left = edits.front().col, right = left, top = edits.front().row, bottom = top;
+    for (const CellEdit& edit : edits) {
+        left = std::min(left, edit.col);
+        right = std::max(right, edit.col);
+        top = std::min(top, edit.row);
+        bottom = std::max(bottom, edit.row);
+    }
+    const bool widens = right >= ColumnCount();
+    const TableChange what =
+        widens ? TableChange::Of(TableChange::Kind::Reset) : TableChange::Cells(left, right, top, bottom);
+    Apply(what, [&] {
+        for (const CellEdit& edit : edits) {
+            if (!IsRow(edit.row) || edit.col < 0) continue;
+            content_.rows.SetCell(edit.row, edit.col, edit.text);
+            content_.columnCount = std::max(content_.columnCount, content_.rows.CellCount(edit.row));
+        }
+        if (widens) {
+            DropStats();
+            return;
+        }
+        for (const CellEdit& edit : edits) CellChanged(edit.col, edit.row);
+    });
+}
+
+void FileGrid::InsertRows(int at, std::span<const std::vector<std::string>> cells)
+{
+    if (at < 0 || at > RowCount() || cells.empty()) return;
+    const int count = static_cast<int>(cells.size());
+    Apply(TableChange::Rows(TableChange::Kind::RowsInserted, at, at + count - 1), [&] {
+        const bool lines = LinesFollowRows();
+        for (int i = 0; i < count; ++i) {
+            const std::vector<std::string>& row = cells[static_cast<std::size_t>(i)];
+            content_.rows.Insert(at + i);
+            std::vector<std::string_view> views(row.begin(), row.end());
+            content_.rows.SetRow(at + i, views);
+            content_.columnCount = std::max(content_.columnCount, static_cast<std::int32_t>(row.size()));
+            if (lines) content_.lines.insert(static_cast<std::size_t>(at + i), JoinCommaText(row));
+        }
+        DropStats();
+    });
+}
+
+void FileGrid::RemoveRows(int first, int count)
+{
+    if (first < 0 || first >= RowCount() || count <= 0) return;
+    count = std::min(count, RowCount() - first);
+    Apply(TableChange::Rows(TableChange::Kind::RowsRemoved, first, first + count - 1), [&] {
+        if (LinesFollowRows())
+            content_.lines.erase(static_cast<std::size_t>(first), static_cast<std::size_t>(first + count));
+        content_.rows.EraseIf([&](int r) { return r >= first && r < first + count; });
+        DropStats();
+    });
+}
+
+int FileGrid::RemoveRowsIf(const std::function<bool(int)>& remove)
+{
+    std::vector<bool> gone(static_cast<std::size_t>(RowCount()), false);
+    int count = 0;
+    for (int r = 0; r < RowCount(); ++r) {
+        if (remove(r)) {
+            gone[static_cast<std::size_t>(r)] = true;
+            ++count;
+        }
+    }
+    if (count == 0) return 0;
+    Apply(TableChange::Of(TableChange::Kind::Reset), [&] {
+        if (LinesFollowRows())
+            content_.lines.KeepIf([&](std::size_t i, std::string_view) { return i >= gone.size() || !gone[i]; });
+        content_.rows.EraseIf([&](int r) { return gone[static_cast<std::size_t>(r)]; });
+        DropStats();
+    });
+    return count;
+}
+
+void FileGrid::MoveRows(int first, int count, int destination)
+{
+    if (first < 0 || count <= 0 || first + count > RowCount() || destination < 0 || destination > RowCount()) return;
+    if (destination >= first && destination <= first + count) return;
+    Apply(TableChange::Rows(TableChange::Kind::RowsMoved, first, first + count - 1, destination), [&] {
+        std::vector<int> order(static_cast<std::size_t>(RowCount()));
+        std::iota(order.begin(), order.end(), 0);
+        const auto begin = order.begin();
+        if (destination < first) {
+            std::rotate(begin + destination, begin + first, begin + first + count);
+        } else {
+            std::rotate(begin + first, begin + first + count, begin + destination);
+        }
+        content_.rows.Reorder(order);
+        if (LinesFollowRows())
+            content_.lines.Move(static_cast<std::size_t>(first), static_cast<std::size_t>(count),
+                                static_cast<std::size_t>(destination));
+        DropStats();
+    });
+}
+
+bool FileGrid::ReorderRows(std::span<const int> order)
+{
+    if (order.size() != static_cast<std::size_t>(RowCount())) return false;
+    RowStore reordered = content_.rows;
+    if (!reordered.Reorder(order)) return false;
+    Apply(TableChange::Of(TableChange::Kind::Reset), [&] {
+        content_.rows = std::move(reordered);
+        if (LinesFollowRows()) content_.lines.Reorder(order);
+        DropStats();
+    });
+    return true;
+}
+
+void FileGrid::InsertColumn(int at, std::span<const std::string> cells)
+{
+    if (at < 0 || at > ColumnCount()) return;
+    Apply(TableChange::Columns(TableChange::Kind::ColumnsInserted, at, at), [&] {
+        const std::vector<std::string_view> texts(cells.begin(), cells.end());
+        content_.rows.InsertColumn(at, texts);
+        ++content_.columnCount;
+        if (statsReady_) columnStats_.insert(columnStats_.begin() + at, NewCalculator(at));
+    });
+}
+
+void FileGrid::RemoveColumns(std::span<const int> columns)
+{
+    std::vector<bool> gone(static_cast<std::size_t>(std::max(ColumnCount(), 0)), false);
+    int count = 0;
+    for (const int c : columns) {
+        if (IsColumn(c) && !gone[static_cast<std::size_t>(c)]) {
+            gone[static_cast<std::size_t>(c)] = true;
+            ++count;
+        }
+    }
+    if (count == 0) return;
+    int first = 0;
+    while (!gone[static_cast<std::size_t>(first)]) ++first;
+    const bool contiguous = std::count(gone.begin() + first, gone.begin() + first + count, true) == count;
+    const TableChange what = contiguous
+                                 ? TableChange::Columns(TableChange::Kind::ColumnsRemoved, first, first + count - 1)
+                                 : TableChange::Of(TableChange::Kind::Reset);
+    Apply(what, [&] {
+        std::vector<int> map;
+        for (int c = 0; c < ColumnCount(); ++c) {
+            if (!gone[static_cast<std::size_t>(c)]) map.push_back(c);
+        }
+        content_.rows.Remap(map);
+        content_.columnCount -= count;
+        if (statsReady_) {
+            std::vector<StatsCalculator> kept;
+            kept.reserve(map.size());
+            for (const int c : map) kept.push_back(std::move(columnStats_[static_cast<std::size_t>(c)]));
+            columnStats_ = std::move(kept);
+        }
+    });
+}
+
+void FileGrid::MoveColumn(int from, int to)
+{
+    if (!IsColumn(from) || !IsColumn(to) || from == to) return;
+    // Told as the move of one column to stand before column `destination`, numbered before the move.
+    const int destination = to > from ? to + 1 : to;
+    Apply(TableChange::Columns(TableChange::Kind::ColumnsMoved, from, from, destination), [&] {
+        std::vector<int> map(static_cast<std::size_t>(ColumnCount()));
+        std::iota(map.begin(), map.end(), 0);
+        if (from < to) {
+            std::rotate(map.begin() + from, map.begin() + from + 1, map.begin() + to + 1);
+        } else {
+            std::rotate(map.begin() + to, map.begin() + from, map.begin() + from + 1);
+        }
+        content_.rows.Remap(map);
+        if (statsReady_) {
+            std::vector<StatsCalculator> moved;
+            moved.reserve(map.size());
+            for (const int c : map) moved.push_back(std::move(columnStats_[static_cast<std::size_t>(c)]));
+            columnStats_ = std::move(moved);
+        }
+    });
+}
+
+void FileGrid::SetLabelsRow(int row)
+{
+    row = std::clamp(row, 0, 32767);
+    if (row == LabelsRow()) return;
+    Apply(TableChange::Of(TableChange::Kind::Layout), [&] {
+        content_.labelsRow = static_cast<std::int16_t>(row);
+        RenameStats();
+    });
+}
+
+void FileGrid::SetFirstDataRow(int row)
+{
+    row = std::clamp(row, 0, 32767);
+    if (row == FirstDataRow()) return;
+    Apply(TableChange::Of(TableChange::Kind::Layout), [&] {
+        content_.firstDataRow = static_cast<std::int16_t>(row);
+        DropStats();
+    });
+}
+
+void FileGrid::SetNullValue(float value)
+{
+    if (value == NullValue()) return;
+    Apply(TableChange::Of(TableChange::Kind::Layout), [&] {
+        content_.nullValue = value;
+        DropStats();
+    });
+}
+
+void FileGrid::Restore(TableContent content)
+{
+    Apply(TableChange::Of(TableChange::Kind::Reset), [&] {
+        content_ = std::move(content);
+        DropStats();
+    });
 }
 
 CellMatch FileGrid::FindCell(std::string_view text, bool exact, int onlyCol, int lastRow, int valueCol, int firstCol,
                              int firstRow, bool startsWith) const
 {
     int colFrom = std::max(firstCol, 0);
-    int colTo = columnCount - 1;
+    int colTo = ColumnCount() - 1;
     int rowFrom = std::max(firstRow, 0);
-    int rowTo = rowCount - 1;
+    int rowTo = RowCount() - 1;
     if (onlyCol != -1) colFrom = colTo = onlyCol;
     if (lastRow != -1) rowFrom = rowTo = lastRow;
     CellMatch match;
@@ -418,6 +532,7 @@ CellMatch FileGrid::ColumnContaining(std::string_view text, int row, bool starts
 LineMatch FileGrid::FindLine(std::string_view text, bool exact, bool matchCase) const
 {
     LineMatch match;
+    const LineList& lines = content_.lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (LineMatches(lines[i], text, exact, matchCase)) {
             match.found = true;
@@ -440,7 +555,7 @@ std::vector<DistinctValue> FileGrid::DistinctValues(int col, int firstRow) const
 {
     std::vector<DistinctValue> values;
     std::unordered_map<std::string_view, std::size_t> seen;
-    for (int r = std::max(firstRow, 0); r < rows.size(); ++r) {
+    for (int r = std::max(firstRow, 0); r < RowCount(); ++r) {
         const std::string_view cell = Cell(col, r);
         if (cell.empty()) continue;
         auto [it, added] = seen.try_emplace(cell, values.size());
@@ -469,147 +584,144 @@ bool FileGrid::RemoveSequentialDuplicates(int keyCol, int valueCol)
 {
     if (!IsColumn(keyCol) || !IsColumn(valueCol)) return false;
     // One pass marks what the row-by-row deletion would delete; the rows and lines then go in one sweep.
-    std::vector<bool> remove(static_cast<std::size_t>(rows.size()), false);
-    std::string_view prevKey = Cell(keyCol, firstDataRow);
-    std::string_view prevValue = Cell(valueCol, firstDataRow);
-    bool any = false;
-    for (int r = std::max<int>(firstDataRow, -1) + 1; r < rows.size(); ++r) {
+    std::vector<bool> remove(static_cast<std::size_t>(RowCount()), false);
+    std::string_view prevKey = Cell(keyCol, FirstDataRow());
+    std::string_view prevValue = Cell(valueCol, FirstDataRow());
+    for (int r = FirstDataRow() + 1; r < RowCount(); ++r) {
         const std::string_view key = Cell(keyCol, r);
         const std::string_view value = Cell(valueCol, r);
         if (!EqualsIgnoringCase(key, prevKey)) {
             prevKey = key;
         } else if (EqualsIgnoringCase(value, prevValue)) {
-            remove[static_cast<std::size_t>(r)] = any = true;
+            remove[static_cast<std::size_t>(r)] = true;
         }
         prevValue = value;
     }
-    if (any) {
-        lines.KeepIf([&](std::size_t i, std::string_view) { return i >= remove.size() || !remove[i]; });
-        rows.EraseIf([&](int r) { return remove[static_cast<std::size_t>(r)]; });
-        rowCount = rows.size();
-        CellsChanged();
-    }
+    RemoveRowsIf([&](int r) { return remove[static_cast<std::size_t>(r)]; });
     return true;
 }
 
 bool FileGrid::ReplaceText(std::string_view find, std::string_view replacement)
 {
-    std::string text = lines.Joined("\n");
-    if (!lines.empty()) text += '\n';  // every line ends with a break, so an empty last line survives
+    std::string text = content_.lines.Joined("\n");
+    if (!content_.lines.empty()) text += '\n';  // every line ends with a break, so an empty last line survives
     const bool occurred = !find.empty() && text.find(find) != std::string::npos;
     if (!find.empty()) text = ReplaceAllIgnoringCase(text, find, replacement);
     LoadText(text);
     return occurred;
 }
 
+StatsCalculator FileGrid::NewCalculator(int col) const
+{
+    StatsCalculator stats(-1.0F, options_.stringWidth);
+    stats.nullValue = NullValue();
+    stats.name = std::string(Cell(col, LabelsRow()));
+    return stats;
+}
+
+void FileGrid::DropStats()
+{
+    statsReady_ = false;
+    columnStats_.clear();
+}
+
+void FileGrid::DropColumnStats(int col)
+{
+    if (statsReady_ && IsColumn(col)) columnStats_[static_cast<std::size_t>(col)] = NewCalculator(col);
+}
+
+void FileGrid::RenameStats()
+{
+    if (!statsReady_) return;
+    for (int c = 0; c < ColumnCount(); ++c)
+        columnStats_[static_cast<std::size_t>(c)].name = std::string(Cell(c, LabelsRow()));
+}
+
+std::vector<int> FileGrid::ColumnsWithoutStats(int col)
+{
+    if (!statsReady_) {
+        columnStats_.clear();
+        columnStats_.reserve(static_cast<std::size_t>(std::max(ColumnCount(), 0)));
+        for (int c = 0; c < ColumnCount(); ++c) columnStats_.push_back(NewCalculator(c));
+        statsReady_ = true;
+    }
+    std::vector<int> columns;
+    for (int c = IsColumn(col) ? col : 0; c < (IsColumn(col) ? col + 1 : ColumnCount()); ++c) {
+        if (!columnStats_[static_cast<std::size_t>(c)].complete) columns.push_back(c);
+    }
+    return columns;
+}
+
+FileGrid::StatsJob FileGrid::PrepareStats(int col)
+{
+    StatsJob job;
+    job.columns = ColumnsWithoutStats(col);
+    if (job.columns.empty()) return job;
+    job.rows = content_.rows;
+    job.first = FirstDataRow();
+    job.generation = generation_;
+    for (const int c : job.columns) job.results.push_back(NewCalculator(c));
+    return job;
+}
+
+bool FileGrid::StatsJob::Run(ProgressSink& progress)
+{
+    std::vector<StatsCalculator*> targets;
+    targets.reserve(results.size());
+    for (StatsCalculator& stats : results) targets.push_back(&stats);
+    return ComputeColumnStatistics(rows, first, rows.size(), columns, targets, progress);
+}
+
+bool FileGrid::AdoptStats(StatsJob&& job)
+{
+    if (job.generation != generation_ || !statsReady_) return false;
+    for (std::size_t k = 0; k < job.columns.size(); ++k) {
+        if (!job.results[k].complete) return false;
+        columnStats_[static_cast<std::size_t>(job.columns[k])] = std::move(job.results[k]);
+    }
+    return true;
+}
+
 bool FileGrid::ComputeStats(int col)
 {
-    if (!statsReady) {
-        columnStats.clear();
-        columnStats.reserve(static_cast<std::size_t>(std::max(columnCount, 0)));
-        for (int c = 0; c < columnCount; ++c) {
-            StatsCalculator& stats = columnStats.emplace_back(-1.0F, stringWidth);
-            stats.nullValue = nullValue;
-            stats.name = std::string(Cell(c, labelsRow));
-        }
-        statsReady = true;
-    }
-    std::vector<int> todo;
-    for (int c = IsColumn(col) ? col : 0; c < (IsColumn(col) ? col + 1 : columnCount); ++c) {
-        if (!columnStats[static_cast<std::size_t>(c)].complete) todo.push_back(c);
-    }
-    if (todo.empty()) return statsReady;
-
-    const int first = std::max<int>(firstDataRow, 0);
-    const int last = std::max(rows.size(), first);
-    const double cells = static_cast<double>(todo.size()) * (last - first);
-    const unsigned workers = cells < 200000 ? 1U : RowParser::WorkerCount();
-    // Each worker takes a contiguous range of rows and all columns. The first adds to the table's calculators;
-    // the others to calculators of their own, which are then appended in row order, so that every column's
-    // values stay in the order of the rows.
-    std::vector<std::vector<StatsCalculator>> later(workers - 1);
-    for (std::vector<StatsCalculator>& part : later) {
-        part.reserve(todo.size());
-        for (std::size_t k = 0; k < todo.size(); ++k) part.emplace_back(-1.0F, stringWidth).nullValue = nullValue;
-    }
-    const auto calculators = [&](unsigned worker, std::size_t k) -> StatsCalculator& {
-        return worker == 0 ? columnStats[static_cast<std::size_t>(todo[k])] : later[worker - 1][k];
-    };
-    const auto rowRange = [&](unsigned worker) {
-        const auto at = [&](unsigned w) {
-            return first + static_cast<int>((std::int64_t{last - first} * w) / workers);
-        };
-        return std::pair<int, int>(at(worker), at(worker + 1));
-    };
+    const std::vector<int> columns = ColumnsWithoutStats(col);
+    if (columns.empty()) return statsReady_;
+    std::vector<StatsCalculator*> targets;
+    for (const int c : columns) targets.push_back(&columnStats_[static_cast<std::size_t>(c)]);
     try {
-        RunOnWorkers(workers, [&](unsigned worker) {
-            const auto [from, to] = rowRange(worker);
-            // The table's calculators get room for every row at once, so appending the later parts moves nothing.
-            const int room = worker == 0 ? last - first : to - from;
-            for (std::size_t k = 0; k < todo.size(); ++k) {
-                std::vector<float>& values = calculators(worker, k).values;
-                values.reserve(values.size() + static_cast<std::size_t>(room));
-            }
-            // Rows are taken in short runs and read a column at a time: each column's cells are read by the same
-            // code one after another, and a run's text stays in the cache while its columns are read.
-            constexpr int kRunRows = 128;
-            std::array<RowStore::RowView, kRunRows> views;
-            std::array<std::string_view, kRunRows> texts;
-            for (int r = from; r < to;) {
-                const bool packed = rows.View(r).IsPacked();
-                int n = 0;
-                for (; n < kRunRows && r + n < to; ++n) {
-                    views[static_cast<std::size_t>(n)] = rows.View(r + n);
-                    if (views[static_cast<std::size_t>(n)].IsPacked() != packed) break;
-                }
-                for (std::size_t k = 0; k < todo.size(); ++k) {
-                    for (int i = 0; i < n; ++i)
-                        texts[static_cast<std::size_t>(i)] = views[static_cast<std::size_t>(i)][todo[k]];
-                    calculators(worker, k).AddTexts(std::span(texts.data(), static_cast<std::size_t>(n)), packed);
-                }
-                r += n;
-            }
-        });
-        // The columns are shared out to complete them: append the later rows' part, then compute.
-        const unsigned finishers = std::min<unsigned>(workers, static_cast<unsigned>(todo.size()));
-        RunOnWorkers(finishers, [&](unsigned worker) {
-            for (std::size_t k = worker; k < todo.size(); k += finishers) {
-                StatsCalculator& stats = columnStats[static_cast<std::size_t>(todo[k])];
-                for (const std::vector<StatsCalculator>& part : later) stats.Append(part[k]);
-                stats.Mean();
-            }
-        });
+        if (!ComputeColumnStatistics(content_.rows, FirstDataRow(), RowCount(), columns, targets, Progress())) {
+            for (const int c : columns) DropColumnStats(c);
+        }
     } catch (...) {
-        statsReady = false;
-        columnStats.clear();
+        DropStats();
         throw;
     }
-    return statsReady;
+    return statsReady_;
 }
 
 StatsCalculator* FileGrid::ColumnStats(int col)
 {
     ComputeStats(col);
-    return IsColumn(col) && statsReady ? &columnStats[static_cast<std::size_t>(col)] : nullptr;
+    return IsColumn(col) && statsReady_ ? &columnStats_[static_cast<std::size_t>(col)] : nullptr;
 }
 
 bool FileGrid::StatsComputed(int col) const
 {
-    return IsColumn(col) && statsReady && static_cast<std::size_t>(col) < columnStats.size() &&
-           columnStats[static_cast<std::size_t>(col)].complete;
+    return IsColumn(col) && statsReady_ && static_cast<std::size_t>(col) < columnStats_.size() &&
+           columnStats_[static_cast<std::size_t>(col)].complete;
 }
 
 FieldType FileGrid::ColumnFieldType(int col)
 {
     ComputeStats(-1);
-    return IsColumn(col) ? columnStats[static_cast<std::size_t>(col)].ToFieldType() : FieldType{};
+    return IsColumn(col) ? columnStats_[static_cast<std::size_t>(col)].ToFieldType() : FieldType{};
 }
 
 std::string FileGrid::FormatCell(int col, int row)
 {
     ComputeStats(-1);
     if (!IsColumn(col)) return {};
-    const StatsCalculator& stats = columnStats[static_cast<std::size_t>(col)];
+    const StatsCalculator& stats = columnStats_[static_cast<std::size_t>(col)];
     const std::string format = stats.PrintFormat();
     const double mask = ParseCellNumber(stats.NullMask()).value_or(0.0);
     char buffer[512];
@@ -634,13 +746,12 @@ std::string FileGrid::FormatCell(int col, int row)
 void FileGrid::StatsToGrid(StringGrid& grid)
 {
     ComputeStats(-1);
-    grid.SetSize(columnCount + 1, StatsCalculator::kStatCount + 1);
-    const std::vector<std::string> heading = SplitCommaText("stats," + std::string(RawLine(labelsRow)));
-    for (int c = 0; c <= columnCount; ++c)
-        grid.SetCell(c, 0, c < static_cast<int>(heading.size()) ? heading[static_cast<std::size_t>(c)] : "");
+    grid.SetSize(ColumnCount() + 1, StatsCalculator::kStatCount + 1);
+    grid.SetCell(0, 0, "stats");
+    for (int c = 0; c < ColumnCount(); ++c) grid.SetCell(c + 1, 0, Cell(c, LabelsRow()));
     for (int i = 0; i < StatsCalculator::kStatCount; ++i)
         grid.SetCell(0, i + 1, StatsCalculator::kStatNames[static_cast<std::size_t>(i)]);
-    for (int c = 0; c < columnCount; ++c) ColumnStatsToGrid(grid, c);
+    for (int c = 0; c < ColumnCount(); ++c) ColumnStatsToGrid(grid, c);
 }
 
 void FileGrid::ColumnStatsToGrid(StringGrid& grid, int col)
@@ -664,7 +775,7 @@ Status FileGrid::SaveFormatted(const std::string& name)
 
 bool FileGrid::ReadMesh()
 {
-    if (mesh.read) return true;
+    if (mesh_.read) return true;
     constexpr int kMaxCells = 10000000;
     MeshDescription found;
     found.nx = CellAsInt(0, 0, 0);
@@ -679,8 +790,8 @@ bool FileGrid::ReadMesh()
     std::vector<float>* lists[] = {&found.widthsX, &found.widthsY, &found.widthsZ};
     const std::int32_t wanted[] = {found.nx, found.ny, found.nz};
     std::size_t axis = 0;
-    for (int r = 2; r < rows.size() && axis < 3; ++r) {
-        const RowStore::RowView row = rows.View(r);
+    for (int r = 2; r < RowCount() && axis < 3; ++r) {
+        const RowStore::RowView row = content_.rows.View(r);
         for (int c = 0; c < row.size() && axis < 3; ++c) {
             const std::string_view cell = row[c];
             const std::size_t star = cell.find('*');
@@ -704,7 +815,7 @@ bool FileGrid::ReadMesh()
     }
     if (axis < 3) return false;
     found.read = true;
-    mesh = std::move(found);
+    mesh_ = std::move(found);
     return true;
 }
 

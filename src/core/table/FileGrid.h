@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -11,18 +12,16 @@
 
 #include "core/table/AFile.h"
 #include "core/table/FieldType.h"
-#include "core/table/LineList.h"
-#include "core/table/LineTokeniser.h"
 #include "core/table/MinMax.h"
-#include "core/table/RowStore.h"
 #include "core/table/StatsCalculator.h"
+#include "core/table/TableContent.h"
+#include "core/table/TableListener.h"
 #include "core/util/Progress.h"
 #include "core/util/Result.h"
 
 namespace vorlix {
 
 class StringGrid;
-class TEMHeader;
 
 /// One distinct cell text with the rows it occurs in (min row, max row, number of rows).
 struct DistinctValue {
@@ -45,6 +44,13 @@ struct LineMatch {
     std::string line;  ///< for LineAfter: the line `offset` lines after the match
 };
 
+/// One cell to write, for SetCells.
+struct CellEdit {
+    int col = 0;
+    int row = 0;
+    std::string text;
+};
+
 /// A 3D tensor mesh described by a table: cell counts, the origin and the cell widths along x, y and z.
 struct MeshDescription {
     std::int32_t nx = 0;
@@ -59,105 +65,143 @@ struct MeshDescription {
     bool read = false;  ///< read once; later requests use what was read
 };
 
-/// The in-memory table of one delimited file: its raw lines, the same lines split into rows of text cells, which
-/// row holds the labels and where the data begins, the null value and the parts of the file name.
+/// The table of one delimited file, as a document that any number of views share: its raw lines, the same lines
+/// split into rows of text cells, which row holds the labels and where the data begins, the null value, the
+/// parts of the file name and a per-column statistics cache.
 ///
-/// `lines` and `rows` are kept aligned by the operations below (row r was parsed from line r for ordinary
-/// files). Both point into the file's text as read: a million-row table costs a few bytes per cell besides the
-/// file itself. Every accessor tolerates any index: reads outside give "" (or the numeric default -99999), writes
-/// outside are ignored. Cell views stay valid until the table is next changed.
+/// The state is private. Views read it through the accessors and change it only through the operations below,
+/// each of which tells every listener what changed (before and after), drops only the statistics the change
+/// touched, and can be undone by the operation that mirrors it or by restoring a Snapshot (which shares all text
+/// and rows, so it costs a few bytes per row).
+///
+/// Rows point into the file's text as read: a million-row table costs a few bytes per cell besides the file.
+/// Every accessor tolerates any index: reads outside give "" (or the numeric default -99999), writes outside are
+/// ignored. Cell views stay valid until the table is next changed. The raw lines follow row insertions, removals
+/// and moves; cell edits and column changes show in the rows only.
 class FileGrid {
 public:
-    static constexpr float kDefaultNullValue = -99999.99F;
+    using LoadOptions = TableLoadOptions;
+    static constexpr float kDefaultNullValue = TableContent::kDefaultNullValue;
     static constexpr float kNotANumber = -99999.0F;
 
     FileGrid();
-    /// Constructs and runs Open(fileName); see OpenStatus() for the outcome.
-    explicit FileGrid(const std::string& fileName);
     virtual ~FileGrid();
     FileGrid(const FileGrid&) = delete;
     FileGrid& operator=(const FileGrid&) = delete;
 
-    // ---- the table (public as the rest of the program works with them directly) ----
-    RowStore rows;                         ///< one entry per parsed row; rows may be ragged
-    LineList lines;                        ///< the raw text lines, terminators removed
-    std::vector<std::string> headerLines;  ///< LAS: every line up to the data section
-    std::string fileName;                  ///< the full path passed to Open
-    std::string fileNameWithExt;
-    std::string baseName;   ///< without directory and last extension; empty without a "."
-    std::string extension;  ///< the last extension with its dot; empty without a "."
-    std::string directory;  ///< with its trailing separator; empty without one
-    AFile fileInfo;
-    std::int32_t columnCount = 0;  ///< cells in the widest row; -1 while a load is under way
-    std::int32_t rowCount = 0;
-    bool isDfn = false;                        ///< extension ".dfn" or ".nam"
-    bool isLas = false;                        ///< extension ".las"
-    bool isTem = false;                        ///< extension ".tem"; after the TEM header is read, whether it was valid
-    std::vector<std::string> fieldNames;       ///< names from a definition file (".dfn"/".nam")
-    std::vector<FieldType> fieldTypes;         ///< DFN files: one per field name, with its format text
-    std::vector<StatsCalculator> columnStats;  ///< one per column once statistics were requested
-    bool headerOnly = false;                   ///< load only the first ten lines
-    std::int16_t labelsRow = 0;
-    std::int16_t firstDataRow = 1;
-    float nullValue = kDefaultNullValue;
-    bool statsReady = false;
-    std::unique_ptr<TEMHeader> temHeader;  ///< the TEM header reader; created with the table
-    bool tabDelimited = false;
-    bool strictComma = false;
-    bool customDelimited = false;
-    std::string customDelimiter;
-    bool companionNames = false;  ///< the labels line was taken from a companion ".dfn" or ".nam"
-    /// Characters whose codes make up the number of a text cell in the statistics ("Stats.StringWidth").
-    int stringWidth = StatsCalculator::kDefaultStringWidth;
-    MeshDescription mesh;  ///< filled by ReadMesh
+    // ---- the file and how it is read ----
+    const std::string& FileName() const { return file_.fullName; }  ///< the full path given to Open
+    const std::string& FileNameWithExt() const { return file_.fileName; }
+    const std::string& BaseName() const { return file_.baseName; }    ///< no directory, no last extension
+    const std::string& Extension() const { return file_.extension; }  ///< the last extension with its dot
+    const std::string& Directory() const { return file_.directory; }  ///< with its trailing separator
+    const AFile& FileInfo() const { return file_; }
+    const LoadOptions& Options() const { return options_; }
+    /// The options take effect at the next Open or Parse.
+    void SetOptions(LoadOptions options) { options_ = std::move(options); }
+    /// How the file's lines become rows (the file format).
+    const TableParser& Parser() const { return *parser_; }
+    std::string_view FormatName() const { return parser_->Name(); }
 
-    // ---- loading ----
-    /// Stores and splits the name, reads the lines, then Parse. A missing file gives an empty table without a
-    /// message. A read failure returns "Exception: <reason>\n<file>" (shown in a box captioned "Problem Reading
-    /// File" that closes itself) and leaves the table empty.
-    virtual Status Open(const std::string& fileName);
-    /// Rebuilds `rows` from `lines` with the current delimiter flags.
+    // ---- loading (each ends with a Reset to the listeners) ----
+    /// Reads the file's lines and parses them with `parser` (plain delimited text when null). A missing file
+    /// gives an empty table without a message. A read failure returns "Exception: <reason>\n<file>" (shown in a
+    /// box captioned "Problem Reading File") and leaves the table empty.
+    Status Open(const std::string& fileName, std::shared_ptr<const TableParser> parser = nullptr);
+    /// Rebuilds the rows from the lines with the current options and parser.
     Status Parse();
-    /// Frees every row; `columnCount` and `rowCount` become 0. `lines` stays.
+    /// Takes over a table read elsewhere (on a worker thread, say) as if Open had read it.
+    void Adopt(const std::string& fileName, TableContent content, std::shared_ptr<const TableParser> parser);
+    /// Frees every row; the column and row counts become 0. The lines stay.
     void Clear();
-    /// Replaces `lines` with the given lines and runs Parse (pasted text, the Text page).
+    /// Replaces the lines with the given lines and parses them as plain text (pasted text, the Text page).
     Status LoadLines(std::span<const std::string> newLines);
     /// The same for one text, split at CR LF, LF or CR.
     Status LoadText(std::string_view text);
     /// Replaces rows and lines with the grid's rows (each row's cells joined by line breaks become its line).
     void LoadFromGrid(const StringGrid& grid);
-    /// Sets the grid to columnCount x rowCount and fills it (missing cells read ""). The grid shares the
-    /// table's text. Fails with "Error Loading Rows / Columns: <row>,<column>".
+    /// Sets the grid to ColumnCount x RowCount and fills it (missing cells read ""). The grid shares the table's
+    /// text. Fails with "Error Loading Rows / Columns: <row>,<column>".
     Status FillGrid(StringGrid& grid) const;
-    /// What the last Open or Parse has to tell the user besides failure (a LAS file loaded as plain text, a
-    /// line cut at the cell limit, a TEM header that could not be read); empty when all went well.
-    const std::vector<std::string>& LoadMessages() const { return loadMessages_; }
-    /// The outcome of the constructor that opens a file.
-    const Status& OpenStatus() const { return openStatus_; }
-    /// The tokeniser the delimiter flags select.
-    LineTokeniser Tokeniser() const;
-    /// Where Open and Parse report how far they are, and learn that the user cancelled (the table is then left
-    /// empty and they return "Loading cancelled"). Null (the default): no reports. The sink must outlive the
-    /// loads it is set for; it may be called from a worker thread.
+    /// What the last load or parse has to tell the user besides failure; empty when all went well.
+    const std::vector<std::string>& LoadMessages() const { return content_.messages; }
+    LineTokeniser Tokeniser() const { return options_.Tokeniser(); }
+    /// Where Open and Parse report how far they are and learn of a cancel (the table is then left empty and
+    /// they return "Loading cancelled"). Null: no reports. The sink must outlive the loads it is set for.
     void SetProgress(ProgressSink* sink) { progress_ = sink; }
 
-    // ---- cells ----
-    std::string_view Cell(int col, int row) const { return rows.Cell(row, col); }
+    // ---- reading ----
+    std::int32_t ColumnCount() const { return content_.columnCount; }  ///< cells in the widest row
+    std::int32_t RowCount() const { return content_.rows.size(); }
+    int LabelsRow() const { return content_.labelsRow; }
+    int FirstDataRow() const { return content_.firstDataRow; }
+    float NullValue() const { return content_.nullValue; }
+    bool IsDfn() const { return content_.isDfn; }
+    bool IsLas() const { return content_.isLas; }
+    bool IsTem() const { return content_.isTem; }
+    bool CompanionNames() const { return content_.companionNames; }
+    const std::vector<std::string>& FieldNames() const { return content_.fieldNames; }
+    const std::vector<FieldType>& FieldTypes() const { return content_.fieldTypes; }
+    const std::vector<std::string>& HeaderLines() const { return content_.headerLines; }
+    const LineList& Lines() const { return content_.lines; }
+    const RowStore& Rows() const { return content_.rows; }
+    /// What the format learnt besides the cells (a TEM header, ...); null for plain text.
+    const FormatDetails* Details() const { return content_.details.get(); }
+    /// The whole state at once: what background work reads (copy it; the copy shares all text) and what an undo
+    /// restores.
+    const TableContent& Content() const { return content_; }
+    /// Counts every change of cells or layout; work done on a copy of the content may be taken back only while
+    /// it is unchanged.
+    std::uint64_t Generation() const { return generation_; }
+
+    std::string_view Cell(int col, int row) const { return content_.rows.Cell(row, col); }
     /// The cell as a decimal number rounded to a 32-bit float; -99999 when it is not a number.
     float CellAsFloat(int col, int row) const;
     double CellAsDouble(int col, int row) const;
     int CellAsInt(int col, int row, int fallback) const;
-    /// True when CellAsFloat equals `nullValue` (text that is not a number is not null).
+    /// True when CellAsFloat equals the null value (text that is not a number is not null).
     bool IsNull(int col, int row) const;
-    /// Replaces an existing cell; `lines` is not changed.
+    std::string_view RawLine(int index) const { return content_.lines.At(index); }
+    bool IsColumn(int col) const { return col >= 0 && col < ColumnCount(); }
+    bool IsRow(int row) const { return row >= 0 && row < RowCount(); }
+
+    // ---- listeners ----
+    void AddListener(TableListener* listener);
+    void RemoveListener(TableListener* listener);
+
+    // ---- changing the table (each tells the listeners) ----
+    /// Replaces an existing cell; the raw line is not changed.
     void SetCell(int col, int row, std::string_view text);
     /// As SetCell; a cell one past the row's end is appended to the row, and "," + text to its line.
     void PutCell(int col, int row, std::string_view text);
+    /// Writes many cells with one notification (cells past a row's end lengthen it).
+    void SetCells(std::span<const CellEdit> edits);
+    /// Inserts rows before `at` (0..RowCount), each given as its cells; their lines are the cells as comma text.
+    void InsertRows(int at, std::span<const std::vector<std::string>> cells);
+    /// Removes rows [first, first + count) and their lines.
+    void RemoveRows(int first, int count);
     /// Deletes the row and its line.
-    void DeleteRow(int row);
-    std::string_view RawLine(int index) const { return lines.At(index); }
-    bool IsColumn(int col) const { return col >= 0 && col < columnCount; }
-    bool IsRow(int row) const { return row >= 0 && row < rowCount; }
+    void DeleteRow(int row) { RemoveRows(row, 1); }
+    /// Removes every row for which `remove(row)` is true, in one pass; returns how many went.
+    int RemoveRowsIf(const std::function<bool(int)>& remove);
+    /// Moves rows [first, first + count) to stand before row `destination` (numbered before the move).
+    void MoveRows(int first, int count, int destination);
+    /// Puts the rows in a new order: row i becomes the row that was at `order[i]` (every row number once).
+    /// False, and nothing changed, when `order` is no such list.
+    bool ReorderRows(std::span<const int> order);
+    /// Inserts a column before `at`, cell r of it from `cells[r]` (rows past the list get an empty cell).
+    void InsertColumn(int at, std::span<const std::string> cells);
+    /// Removes the given columns (any order, repeats ignored); later columns move left.
+    void RemoveColumns(std::span<const int> columns);
+    /// Moves column `from` to stand at position `to`.
+    void MoveColumn(int from, int to);
+    void SetLabelsRow(int row);
+    void SetFirstDataRow(int row);
+    void SetNullValue(float value);
+    /// The whole state, for an undo: restoring it brings back every cell, line and layout setting.
+    TableContent Snapshot() const { return content_; }
+    /// Replaces the whole state (an undo, a pivot, a table built elsewhere); the file name stays.
+    void Restore(TableContent content);
 
     // ---- search ----
     /// The first matching cell scanning rows, then columns (see the .cpp for the rule).
@@ -176,16 +220,17 @@ public:
     static std::vector<DistinctValue> DistinctValuesInOrder(std::span<const std::string_view> cells, int first);
     /// Within each run of equal keys, removes a row whose value equals the value of the row before it.
     bool RemoveSequentialDuplicates(int keyCol, int valueCol);
-    /// Replaces `find` (without regard to case) everywhere in the lines and parses again; returns whether
-    /// `find` occurred (case-sensitive test).
+    /// Replaces `find` (without regard to case) everywhere in the lines and parses again as plain text; returns
+    /// whether `find` occurred (case-sensitive test).
     bool ReplaceText(std::string_view find, std::string_view replacement);
-    /// Reads `mesh` once: the cell counts from the first three cells of row 0, the origin from row 1, then the
-    /// widths along x, y and z from the cells that follow ("5*10.0" stands for five cells of 10). False when the
-    /// counts are not positive numbers (at most 10^7 each) or there are not enough widths.
+    /// Reads the mesh description once: the cell counts from the first three cells of row 0, the origin from row
+    /// 1, then the widths along x, y and z from the cells that follow ("5*10.0" stands for five cells of 10).
+    /// False when the counts are not positive numbers (at most 10^7 each) or there are not enough widths.
     bool ReadMesh();
+    const MeshDescription& Mesh() const { return mesh_; }
 
     // ---- writers (atomic: a failed save leaves the old file as it was) ----
-    /// Writes the rows from row 0 to `name` (or fileName + ".csv" when `name` is empty), lines ending CR LF.
+    /// Writes the rows from row 0 to `name` (or FileName() + ".csv" when `name` is empty), lines ending CR LF.
     /// Without a filter every row is comma text (a cell with a character 0..32, "," or a quote is quoted, inner
     /// quotes doubled; a row of one empty cell is written as two quotes). With a filter only the columns whose
     /// label occurs in the filter text, joined by "," unquoted; with `skipNulls` a data row with a null in any
@@ -195,46 +240,73 @@ public:
     /// separator), lines ending CR LF. Nothing happens when `name` is empty.
     Status SaveFormatted(const std::string& name);
 
-    // ---- statistics (computed lazily per column, kept until the cells change) ----
+    // ---- statistics (computed lazily per column, each kept until that column's values change) ----
     /// Creates the column calculators when needed and completes column `col` (-1: every column); returns
-    /// `statsReady`. Large tables are worked on by several threads, a group of columns each.
+    /// StatsReady(). Large tables are worked on by several threads.
     bool ComputeStats(int col);
     /// ComputeStats(col), then that column's calculator (null when `col` is not a column).
     StatsCalculator* ColumnStats(int col);
     /// The column exists, the statistics were created and that column's are complete.
     bool StatsComputed(int col) const;
+    /// The calculators exist for the current columns.
+    bool StatsReady() const { return statsReady_; }
     /// ComputeStats(-1), then the column's export description.
     FieldType ColumnFieldType(int col);
     /// ComputeStats(-1), then the cell printed with its column's print format (missing numbers print as the
     /// column's null mask).
     std::string FormatCell(int col, int row);
-    /// Fills the Stats page: columnCount + 1 columns and 19 rows; row 0 is "stats" and the labels, then one row
+    /// Fills the Stats page: ColumnCount + 1 columns and 19 rows; row 0 is "stats" and the labels, then one row
     /// per statistic with its name in column 0 and the value of column c in column c + 1.
     void StatsToGrid(StringGrid& grid);
     /// Fills (or refreshes) the Stats page column of one table column.
     void ColumnStatsToGrid(StringGrid& grid, int col);
 
-protected:
-    /// Splits the name into the file-name members and `fileInfo`.
-    void SetFileName(const std::string& name);
-    /// Tokenises lines[first, last) into rows with `tokeniser`; keeps `columnCount` at the widest row.
-    void TokeniseLines(std::size_t first, std::size_t last, const LineTokeniser& tokeniser);
-    /// Marks the statistics as outdated after a change of the cells.
-    void CellsChanged();
-    /// The LAS pass; false (and a message) when the lines are no LAS file, which then loads as plain text.
-    bool LasPass();
-    void DefinitionPasses();
-    void TemPass();
-    /// O5: the field names of a companion ".dfn" or ".nam" of a ".dat" file become its first line.
-    void InsertCompanionNames();
+    /// Statistics worked out away from the table (on a worker thread): PrepareStats copies what is needed,
+    /// Run computes on the copy, and AdoptStats hands the results back when the table has not changed since.
+    struct StatsJob {
+        RowStore rows;
+        int first = 0;
+        std::vector<int> columns;
+        std::vector<StatsCalculator> results;
+        std::uint64_t generation = 0;
+        /// False when `progress` cancelled it.
+        bool Run(ProgressSink& progress);
+    };
+    /// The job for column `col` (-1: every column whose statistics are not complete).
+    StatsJob PrepareStats(int col);
+    /// Takes the results of a finished job; false (nothing taken) when the table changed meanwhile.
+    bool AdoptStats(StatsJob&& job);
 
+private:
+    /// Runs `change` between the two notifications of `what`, counts a new generation and drops statistics.
+    template <class Change>
+    void Apply(const TableChange& what, Change&& change);
+    void Notify(const TableChange& what, bool before);
+    /// The raw lines follow the rows (row r was split from line r).
+    bool LinesFollowRows() const;
+    /// A fresh calculator for column `col` (named after its label).
+    StatsCalculator NewCalculator(int col) const;
+    /// Creates the calculators when needed; the columns among `col` (-1: all) whose statistics are incomplete.
+    std::vector<int> ColumnsWithoutStats(int col);
+    /// Keeps the statistics current after cell (col, row) got new text.
+    void CellChanged(int col, int row);
+    /// Parses `content`'s lines as plain text and adopts them (pasted text).
+    Status ParsePlainLines(TableContent content);
+    void DropStats();
+    void DropColumnStats(int col);
+    void RenameStats();
     ProgressSink& Progress() const { return progress_ ? *progress_ : NullProgress::Instance(); }
 
-    std::vector<std::string> loadMessages_;
-    Status openStatus_;
+    AFile file_;
+    LoadOptions options_;
+    std::shared_ptr<const TableParser> parser_;
+    TableContent content_;
+    std::vector<StatsCalculator> columnStats_;  ///< one per column once statistics were requested
+    bool statsReady_ = false;
+    MeshDescription mesh_;
+    std::vector<TableListener*> listeners_;
+    std::uint64_t generation_ = 0;
     ProgressSink* progress_ = nullptr;
-    bool lasPrepared_ = false;  ///< the LAS header was already taken out of `lines` (a parse again only splits)
-    float lasNullValue_ = -999.25F;
 };
 
 }  // namespace vorlix

@@ -52,10 +52,13 @@ LoadPlan PlanLoad(std::uint64_t size, std::optional<LargeFileAnswer> answer)
 
 Result<int> LoadDirectIntoGrid(FileGrid& table, StringGrid& grid, const std::string& fileName, ProgressSink& progress)
 {
-    const bool headerOnly = table.headerOnly;
-    table.headerOnly = true;
+    FileGrid::LoadOptions options = table.Options();
+    const bool headerOnly = options.headerOnly;
+    options.headerOnly = true;
+    table.SetOptions(options);
     const Status opened = table.Open(fileName);
-    table.headerOnly = headerOnly;
+    options.headerOnly = headerOnly;
+    table.SetOptions(options);
     if (!opened) return opened;
     grid.Clear();
     MyFile file(fileName);

@@ -135,4 +135,35 @@ std::vector<std::string> LineList::ToVector() const
     return out;
 }
 
+void LineList::Reorder(std::span<const int> order)
+{
+    std::vector<std::uint64_t> starts(order.size());
+    std::vector<std::uint32_t> lengths(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        starts[i] = starts_[static_cast<std::size_t>(order[i])];
+        lengths[i] = lengths_[static_cast<std::size_t>(order[i])];
+    }
+    std::copy(starts.begin(), starts.end(), starts_.begin());
+    std::copy(lengths.begin(), lengths.end(), lengths_.begin());
+}
+
+void LineList::Move(std::size_t first, std::size_t count, std::size_t destination)
+{
+    if (count == 0 || first + count > size() || destination > size()) return;
+    if (destination >= first && destination <= first + count) return;
+    const auto rotate = [&](auto& list) {
+        if (destination < first) {
+            std::rotate(list.begin() + static_cast<std::ptrdiff_t>(destination),
+                        list.begin() + static_cast<std::ptrdiff_t>(first),
+                        list.begin() + static_cast<std::ptrdiff_t>(first + count));
+        } else {
+            std::rotate(list.begin() + static_cast<std::ptrdiff_t>(first),
+                        list.begin() + static_cast<std::ptrdiff_t>(first + count),
+                        list.begin() + static_cast<std::ptrdiff_t>(destination));
+        }
+    };
+    rotate(starts_);
+    rotate(lengths_);
+}
+
 }  // namespace vorlix

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,11 @@ public:
     template <class Predicate>
     void KeepIf(Predicate keep);
     void Set(std::size_t i, std::string_view line);
+    /// Puts the first order.size() lines in a new order: line i becomes the line that was at `order[i]` (a
+    /// permutation of 0 .. order.size() - 1; the caller checks it). Later lines stay where they are.
+    void Reorder(std::span<const int> order);
+    /// Moves lines [first, first + count) to stand before line `destination` (numbered before the move).
+    void Move(std::size_t first, std::size_t count, std::size_t destination);
     /// Appends `text` at the end of line `i`.
     void AppendTo(std::size_t i, std::string_view text);
 

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 #include "core/table/RowBlock.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vorlix {
@@ -42,6 +43,75 @@ RowBlock::RowCells RowBlock::Row(int row) const
         cells.wide = wide_.data() + r.firstCell;
     }
     return cells;
+}
+
+std::shared_ptr<const RowBlock> RowBlock::Remapped(std::span<const int> sourceColumns) const
+{
+    auto out = std::make_shared<RowBlock>();
+    out->chunks_ = chunks_;
+    out->bases_ = bases_;
+    out->rows_.reserve(rows_.size());
+    out->narrow_.reserve(narrow_.size());
+    const int mapped = static_cast<int>(sourceColumns.size());
+    for (const PackedRow& row : rows_) {
+        const int count = static_cast<int>(row.count & kCountMask);
+        const bool wide = (row.count & kWideFlag) != 0;
+        int cells = 0;
+        for (int j = mapped - 1; j >= 0; --j) {
+            if (sourceColumns[static_cast<std::size_t>(j)] >= 0 && sourceColumns[static_cast<std::size_t>(j)] < count) {
+                cells = j + 1;
+                break;
+            }
+        }
+        std::vector<std::uint32_t>& narrowOut = out->narrow_;
+        std::vector<std::uint64_t>& wideOut = out->wide_;
+        PackedRow packed{row.origin, static_cast<std::uint32_t>(wide ? wideOut.size() : narrowOut.size()),
+                         static_cast<std::uint32_t>(cells) | (row.count & kWideFlag)};
+        if (!wide && narrowOut.size() + static_cast<std::size_t>(cells) > kWideLimit)
+            throw std::length_error("too many cells in one block");
+        for (int j = 0; j < cells; ++j) {
+            const int source = sourceColumns[static_cast<std::size_t>(j)];
+            const bool present = source >= 0 && source < count;
+            const std::size_t at = std::size_t{row.firstCell} + static_cast<std::size_t>(source);
+            if (wide) {
+                wideOut.push_back(present ? wide_[at] : 0);
+            } else {
+                narrowOut.push_back(present ? narrow_[at] : 0);
+            }
+        }
+        out->rows_.push_back(packed);
+    }
+    return out;
+}
+
+std::shared_ptr<const RowBlock> RowBlock::WithColumnInserted(int at, std::span<const std::string_view> texts) const
+{
+    Builder builder;
+    builder.Reserve(rows_.size(), narrow_.size() + rows_.size());
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const RowCells cells = Row(static_cast<int>(r));
+        const std::string_view text = r < texts.size() ? texts[r] : std::string_view();
+        // The row's text runs from its origin to the end of its furthest cell.
+        std::size_t span = 0;
+        for (int c = 0; c < cells.count; ++c) {
+            const std::string_view cell = cells.Cell(c);
+            span = std::max(span, static_cast<std::size_t>(cell.data() + cell.size() - cells.origin));
+        }
+        const PackedRow& row = rows_[r];
+        builder.BeginRow(chunks_[static_cast<std::size_t>(row.origin >> 48)], row.origin & kOffsetMask, span);
+        const auto addExisting = [&](int c) {
+            const std::string_view cell = cells.Cell(c);
+            builder.AddSpan(static_cast<std::size_t>(cell.data() - cells.origin), cell.size());
+        };
+        for (int c = 0; c < std::min(at, cells.count); ++c) addExisting(c);
+        if (cells.count > at || !text.empty()) {
+            for (int c = cells.count; c < at; ++c) builder.AddSpan(0, 0);
+            builder.AddText(text);
+        }
+        for (int c = at; c < cells.count; ++c) addExisting(c);
+        builder.EndRow();
+    }
+    return builder.Finish();
 }
 
 RowBlock::Builder::Builder() : block_(std::make_shared<RowBlock>()) {}

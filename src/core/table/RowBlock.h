@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,16 @@ public:
         }
     };
     RowCells Row(int row) const;
+
+    /// A block of the same rows whose cell `j` is this block's cell `sourceColumns[j]` (an empty cell where that
+    /// is -1 or past the row's end). A row ends after its last cell that exists here, so rows stay as ragged as
+    /// they were. The text is shared, not copied.
+    std::shared_ptr<const RowBlock> Remapped(std::span<const int> sourceColumns) const;
+    /// A block of the same rows with a cell inserted before column `at` in each row: `texts[r]` in row r (rows
+    /// shorter than `at` are first padded with empty cells; an empty text adds nothing to a row that ends at or
+    /// before `at`).
+    /// Rows that get text are copied into the new block's own text.
+    std::shared_ptr<const RowBlock> WithColumnInserted(int at, std::span<const std::string_view> texts) const;
 
     /// Builds a block row by row. Cells are given relative to a row origin in a chunk of text; cells whose text
     /// is not in the chunk as such (a quoted cell with doubled quotes) are given as text of their own.

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/table/RowParser.h"
+#include "core/table/Workers.h"
+
 namespace vorlix {
 
 void RowStore::clear()
@@ -182,6 +185,80 @@ void RowStore::Move(int from, int to)
         std::rotate(refs_.begin() + from, refs_.begin() + from + 1, refs_.begin() + to + 1);
     } else {
         std::rotate(refs_.begin() + to, refs_.begin() + from, refs_.begin() + from + 1);
+    }
+}
+
+bool RowStore::Reorder(std::span<const int> order)
+{
+    if (order.size() != refs_.size()) return false;
+    std::vector<bool> seen(refs_.size(), false);
+    std::vector<Ref> reordered;
+    reordered.reserve(refs_.size());
+    for (const int from : order) {
+        if (!IsRow(from) || seen[static_cast<std::size_t>(from)]) return false;
+        seen[static_cast<std::size_t>(from)] = true;
+        reordered.push_back(refs_[static_cast<std::size_t>(from)]);
+    }
+    refs_ = std::move(reordered);
+    return true;
+}
+
+void RowStore::Remap(std::span<const int> sourceColumns)
+{
+    std::vector<std::shared_ptr<const RowBlock>> remapped(blocks_.size());
+    const unsigned workers = std::min<unsigned>(RowParser::WorkerCount(), static_cast<unsigned>(blocks_.size()));
+    RunOnWorkers(std::max(workers, 1U), [&](unsigned worker) {
+        for (std::size_t b = worker; b < blocks_.size(); b += std::max(workers, 1U))
+            remapped[b] = blocks_[b]->Remapped(sourceColumns);
+    });
+    blocks_ = std::move(remapped);
+    for (std::shared_ptr<const EditableRow>& own : own_) {
+        if (!own) continue;
+        const EditableRow& old = *own;
+        int cells = 0;
+        for (int j = static_cast<int>(sourceColumns.size()) - 1; j >= 0; --j) {
+            const int source = sourceColumns[static_cast<std::size_t>(j)];
+            if (source >= 0 && source < old.Size()) {
+                cells = j + 1;
+                break;
+            }
+        }
+        auto fresh = std::make_shared<EditableRow>();
+        fresh->AssignFrom(cells, [&](int j) { return old.Cell(sourceColumns[static_cast<std::size_t>(j)]); });
+        own = std::move(fresh);
+    }
+}
+
+void RowStore::InsertColumn(int at, std::span<const std::string_view> texts)
+{
+    const auto textOf = [&](std::size_t r) { return r < texts.size() ? texts[r] : std::string_view(); };
+    // Each block gets the texts of the rows that point into it, in the block's own row order.
+    std::vector<std::vector<std::string_view>> blockTexts(blocks_.size());
+    for (std::size_t b = 0; b < blocks_.size(); ++b)
+        blockTexts[b].resize(static_cast<std::size_t>(blocks_[b]->RowCount()));
+    for (std::size_t r = 0; r < refs_.size(); ++r) {
+        const Ref& ref = refs_[r];
+        if (ref.block < blocks_.size()) blockTexts[ref.block][ref.index] = textOf(r);
+    }
+    std::vector<std::shared_ptr<const RowBlock>> widened(blocks_.size());
+    const unsigned workers =
+        std::max(1U, std::min<unsigned>(RowParser::WorkerCount(), static_cast<unsigned>(blocks_.size())));
+    RunOnWorkers(workers, [&](unsigned worker) {
+        for (std::size_t b = worker; b < blocks_.size(); b += workers)
+            widened[b] = blocks_[b]->WithColumnInserted(at, blockTexts[b]);
+    });
+    blocks_ = std::move(widened);
+    for (std::size_t r = 0; r < refs_.size(); ++r) {
+        const Ref& ref = refs_[r];
+        if (ref.block == kOwn) {
+            const std::string_view text = textOf(r);
+            if (own_[ref.index]->Size() < at && text.empty()) continue;
+            EditableRow& row = MutableRow(static_cast<int>(r));
+            row.InsertCell(at);  // nothing when the row is shorter; Set then pads it
+            row.Set(at, text);
+        } else if (ref.block == kEmpty && !textOf(r).empty()) {
+            MutableRow(static_cast<int>(r)).Set(at, textOf(r));
+        }
     }
 }
 

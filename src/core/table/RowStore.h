@@ -71,6 +71,17 @@ public:
     int EraseIf(const std::function<bool(int)>& remove);
     /// Moves row `from` to position `to`.
     void Move(int from, int to);
+    /// Puts the rows in a new order: row i becomes the row that was at `order[i]`. `order` must hold every row
+    /// number once; otherwise nothing changes and false is returned.
+    bool Reorder(std::span<const int> order);
+    /// Rebuilds every row so that its cell `j` is its old cell `sourceColumns[j]` (an empty cell where that is -1
+    /// or past the row's end); a row ends after its last cell that existed before. Deletes, moves and inserts
+    /// columns without copying any cell text: packed blocks get new cell tables side by side on worker threads.
+    /// Cells' attached bytes are not carried over.
+    void Remap(std::span<const int> sourceColumns);
+    /// Inserts a cell before column `at` in every row: `texts[r]` in row r ("" past the list). Rows shorter than
+    /// `at` are padded with empty cells first; an empty text adds nothing to a row that ends at or before `at`.
+    void InsertColumn(int at, std::span<const std::string_view> texts);
 
     CellBytes Object(int row, int col) const;
     void SetObject(int row, int col, CellBytes bytes);

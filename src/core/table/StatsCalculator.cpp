@@ -77,38 +77,76 @@ std::string PrintFloat(const std::string& format, double value)
     return Format(format.c_str(), value);
 }
 
-// Sorts floats ascending in linear time (three passes of 11 bits over keys that order like the floats).
-void SortFloats(std::vector<float>& values)
+// A float's bits turned into a key that orders like the float.
+std::uint32_t OrderKey(float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits & 0x80000000U) ? ~bits : (bits | 0x80000000U);
+}
+
+float FromOrderKey(std::uint32_t key)
+{
+    const std::uint32_t bits = (key & 0x80000000U) ? (key & 0x7FFFFFFFU) : ~key;
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// The middle value (the mean of the two middle values of an even count) in linear time. Large lists use radix
+// selection: eleven bits of an order-preserving key at a time, the candidates are counted by digit and only those
+// of the digits that hold the two middle ranks are kept, until few enough are left to select among directly.
+float MiddleValue(std::vector<float>& values)
 {
     const std::size_t n = values.size();
+    if (n == 0) return 0;
     if (n < 4096) {
-        std::sort(values.begin(), values.end());
-        return;
+        const auto middle = values.begin() + static_cast<std::ptrdiff_t>(n / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        if (n % 2 == 1) return *middle;
+        return (*std::max_element(values.begin(), middle) + *middle) / 2;
     }
-    std::vector<std::uint32_t> keys(n);
-    std::vector<std::uint32_t> scratch(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &values[i], sizeof bits);
-        keys[i] = (bits & 0x80000000U) ? ~bits : (bits | 0x80000000U);
-    }
-    for (int shift = 0; shift < 33; shift += 11) {
-        std::array<std::size_t, 2048> counts{};
-        for (const std::uint32_t key : keys) ++counts[(key >> shift) & 2047U];
-        std::size_t total = 0;
-        for (std::size_t& count : counts) {
-            const std::size_t c = count;
-            count = total;
-            total += c;
+    std::size_t low = (n - 1) / 2;  // the two middle ranks (equal for an odd count)
+    std::size_t high = n / 2;
+    std::vector<std::uint32_t> candidates;
+    bool first = true;
+    for (const int shift : {21, 10, 0}) {
+        const std::uint32_t digits = shift == 0 ? 1024U : 2048U;
+        const auto digitOf = [&](std::uint32_t key) { return (key >> shift) & (digits - 1); };
+        std::vector<std::size_t> counts(digits, 0);
+        if (first) {
+            for (const float v : values) ++counts[digitOf(OrderKey(v))];
+        } else {
+            for (const std::uint32_t key : candidates) ++counts[digitOf(key)];
         }
-        for (const std::uint32_t key : keys) scratch[counts[(key >> shift) & 2047U]++] = key;
-        keys.swap(scratch);
+        std::uint32_t lowDigit = 0;
+        std::size_t below = 0;
+        while (below + counts[lowDigit] <= low) below += counts[lowDigit++];
+        std::uint32_t highDigit = lowDigit;
+        std::size_t upTo = below + counts[lowDigit];
+        while (upTo <= high) upTo += counts[++highDigit];
+        std::vector<std::uint32_t> kept;
+        kept.reserve(upTo - below);
+        const auto keep = [&](std::uint32_t key) {
+            const std::uint32_t digit = digitOf(key);
+            if (digit >= lowDigit && digit <= highDigit) kept.push_back(key);
+        };
+        if (first) {
+            for (const float v : values) keep(OrderKey(v));
+        } else {
+            for (const std::uint32_t key : candidates) keep(key);
+        }
+        candidates.swap(kept);
+        low -= below;
+        high -= below;
+        first = false;
+        if (candidates.size() <= 64) break;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t key = keys[i];
-        const std::uint32_t bits = (key & 0x80000000U) ? (key & 0x7FFFFFFFU) : ~key;
-        std::memcpy(&values[i], &bits, sizeof bits);
-    }
+    const auto at = [&](std::size_t rank) { return candidates.begin() + static_cast<std::ptrdiff_t>(rank); };
+    std::nth_element(candidates.begin(), at(low), candidates.end());
+    const float lower = FromOrderKey(*at(low));
+    if (high == low) return lower;
+    return (lower + FromOrderKey(*std::min_element(at(low + 1), candidates.end()))) / 2;
 }
 
 }  // namespace
@@ -302,6 +340,7 @@ void StatsCalculator::Compute()
     mean = static_cast<float>(m);
     sd = static_cast<float>(s);
     cv = mean > 0 ? sd / mean * 100 : 0;
+    median = MiddleValue(values);
     TypeCode();
     complete = true;
 }
@@ -332,15 +371,7 @@ float StatsCalculator::Cv()
 
 float StatsCalculator::Median()
 {
-    SortFloats(values);
-    const std::size_t n = values.size();
-    if (n == 0) {
-        median = 0;
-    } else if (n % 2 == 1) {
-        median = values[n / 2];
-    } else {
-        median = (values[n / 2 - 1] + values[n / 2]) / 2;
-    }
+    if (!complete) Compute();
     return median;
 }
 

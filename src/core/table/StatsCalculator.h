@@ -47,7 +47,7 @@ public:
 
     explicit StatsCalculator(float rejectFactor = -1.0F, int stringWidth = kDefaultStringWidth);
 
-    std::vector<float> values;  ///< every accepted number, in the order added (sorted in place by Median)
+    std::vector<float> values;  ///< every accepted number, in the order added (reordered when completed)
     float sd = 0;
     float mean = 0;
     float median = 0;

@@ -16,7 +16,7 @@ std::vector<std::string> DistinctValuesMemo(const FileGrid& table, int col, int 
     const std::vector<DistinctValue> values = table.DistinctValues(col, firstRow);
     std::vector<std::string> memo;
     memo.reserve(values.size() + 1);
-    memo.push_back(std::string(table.Cell(col, table.labelsRow)) + " (" + std::to_string(values.size()) + ")");
+    memo.push_back(std::string(table.Cell(col, table.LabelsRow())) + " (" + std::to_string(values.size()) + ")");
     for (const DistinctValue& value : values) memo.push_back(value.text);
     return memo;
 }
@@ -25,22 +25,22 @@ std::vector<std::string> AllDistinctValues(const FileGrid& table, int firstRow, 
 {
     std::vector<std::vector<DistinctValue>> columns;
     std::size_t longest = 1;
-    for (int c = 0; c < table.columnCount; ++c) {
+    for (int c = 0; c < table.ColumnCount(); ++c) {
         columns.push_back(table.DistinctValues(c, firstRow));
         longest = std::max(longest, columns.back().size() + 1);
     }
-    grid.SetSize(table.columnCount, static_cast<int>(std::max<std::size_t>(longest, 2)));
+    grid.SetSize(table.ColumnCount(), static_cast<int>(std::max<std::size_t>(longest, 2)));
     std::vector<std::string> memo;
-    for (int c = 0; c < table.columnCount; ++c) {
+    for (int c = 0; c < table.ColumnCount(); ++c) {
         const auto& values = columns[static_cast<std::size_t>(c)];
         const std::string heading =
-            std::string(table.Cell(c, table.labelsRow)) + " (" + std::to_string(values.size()) + ")";
+            std::string(table.Cell(c, table.LabelsRow())) + " (" + std::to_string(values.size()) + ")";
         grid.SetCell(c, 0, heading);
         for (std::size_t i = 0; i < values.size(); ++i) grid.SetCell(c, static_cast<int>(i) + 1, values[i].text);
         memo.push_back(heading);
     }
     memo.emplace_back();
-    memo.push_back("ORIGINAL " + std::to_string(table.rowCount - std::max(firstRow, 0)));
+    memo.push_back("ORIGINAL " + std::to_string(table.RowCount() - std::max(firstRow, 0)));
     return memo;
 }
 

@@ -55,23 +55,23 @@ Status WriteGridText(const StringGrid& grid, const std::string& fileName)
 
 Status SaveTableCsv(const FileGrid& table, std::string_view filter, const std::string& fileName, bool skipNulls)
 {
-    const std::string target = fileName.empty() ? table.fileName + ".csv" : fileName;
+    const std::string target = fileName.empty() ? table.FileName() + ".csv" : fileName;
     // With a filter: the columns whose label occurs in the filter text.
     std::vector<int> columns;
     if (!filter.empty()) {
-        for (int c = 0; c < table.columnCount; ++c) {
-            const std::string_view label = table.Cell(c, table.labelsRow);
+        for (int c = 0; c < table.ColumnCount(); ++c) {
+            const std::string_view label = table.Cell(c, table.LabelsRow());
             if (!label.empty() && filter.find(label) != std::string_view::npos) columns.push_back(c);
         }
     }
     return WriteAtomically(target, [&](AtomicFileWriter& out) {
         std::string line;
-        for (int r = 0; r < table.rows.size(); ++r) {
+        for (int r = 0; r < table.Rows().size(); ++r) {
             line.clear();
             if (filter.empty()) {
-                AppendCommaText(line, table.rows.View(r));
+                AppendCommaText(line, table.Rows().View(r));
             } else {
-                if (skipNulls && r != table.labelsRow &&
+                if (skipNulls && r != table.LabelsRow() &&
                     std::any_of(columns.begin(), columns.end(), [&](int c) { return table.IsNull(c, r); }))
                     continue;
                 for (std::size_t k = 0; k < columns.size(); ++k) {
@@ -91,9 +91,9 @@ Status SaveTableFormatted(FileGrid& table, const std::string& fileName)
     table.ComputeStats(-1);
     return WriteAtomically(fileName, [&](AtomicFileWriter& out) {
         std::string line;
-        for (int r = table.labelsRow + 1; r < table.rows.size(); ++r) {
+        for (int r = table.LabelsRow() + 1; r < table.Rows().size(); ++r) {
             line.clear();
-            for (int c = 0; c < table.columnCount; ++c) line += table.FormatCell(c, r);
+            for (int c = 0; c < table.ColumnCount(); ++c) line += table.FormatCell(c, r);
             line += kLineEnd;
             out.Write(line);
         }

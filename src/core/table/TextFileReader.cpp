@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <new>
 
@@ -208,6 +209,17 @@ Status TextFileReader::ReadFirstLines(const std::string& fileName, int count, Li
         lines.push_back(piece);
     }
     return Status::Ok();
+}
+
+std::string TextFileReader::ReadHead(const std::string& fileName, std::size_t maxBytes)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(fileName), ec)) return {};
+    std::string head(maxBytes, '\0');
+    std::ifstream in(std::filesystem::path(fileName), std::ios::binary);
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return head;
 }
 
 }  // namespace vorlix

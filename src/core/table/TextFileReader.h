@@ -38,6 +38,10 @@ public:
     /// The first `count` lines as the 4096-byte line reader returns them: at most 4095 characters each (a longer
     /// line arrives as several), ending at LF or CR LF. Used for the ten-line header load.
     static Status ReadFirstLines(const std::string& fileName, int count, LineList& lines);
+
+    /// Up to the first `maxBytes` bytes of a regular file, as they are; empty for anything else (a folder, a
+    /// pipe: nothing that could block) or when the file cannot be read. Used to tell file formats apart.
+    static std::string ReadHead(const std::string& fileName, std::size_t maxBytes = 4096);
 };
 
 }  // namespace vorlix

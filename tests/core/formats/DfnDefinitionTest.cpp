@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 #include <gtest/gtest.h>
 
+#include "OpenedTable.h"
 #include "TestSupport.h"
 #include "core/formats/DfnDefinition.h"
 #include "core/table/TableTestSupport.h"
@@ -61,38 +62,38 @@ TEST(DfnDefinition, FieldsOfOneLine)
 
 TEST(DfnDefinition, DefinitionFileAsATable)
 {
-    FileGrid table(test::DataFile("formats/survey.dfn").string());
-    EXPECT_TRUE(table.isDfn);
-    ASSERT_EQ(table.fieldNames.size(), 16U);
-    EXPECT_EQ(table.fieldNames[0], "LINE");
-    EXPECT_EQ(table.fieldNames[2], "CHAN_01");
-    EXPECT_EQ(table.fieldNames[15], "ODD");
-    ASSERT_EQ(table.fieldTypes.size(), 16U);
-    EXPECT_EQ(table.fieldTypes[5].format, "F10.3");
-    EXPECT_EQ(table.rowCount, 8);  // the definition lines themselves are the rows
+    test::OpenedTable table(test::DataFile("formats/survey.dfn").string());
+    EXPECT_TRUE(table.IsDfn());
+    ASSERT_EQ(table.FieldNames().size(), 16U);
+    EXPECT_EQ(table.FieldNames()[0], "LINE");
+    EXPECT_EQ(table.FieldNames()[2], "CHAN_01");
+    EXPECT_EQ(table.FieldNames()[15], "ODD");
+    ASSERT_EQ(table.FieldTypes().size(), 16U);
+    EXPECT_EQ(table.FieldTypes()[5].format, "F10.3");
+    EXPECT_EQ(table.RowCount(), 8);  // the definition lines themselves are the rows
     table.Parse();
-    EXPECT_EQ(table.fieldNames.size(), 16U);  // parsing again does not add them twice
+    EXPECT_EQ(table.FieldNames().size(), 16U);  // parsing again does not add them twice
 }
 
 TEST(DfnDefinition, CompanionNamesLabelADataFile)
 {
-    FileGrid table(test::DataFile("formats/survey.dat").string());
-    EXPECT_TRUE(table.companionNames);
-    EXPECT_EQ(table.fieldNames.size(), 16U);
-    EXPECT_EQ(table.fieldTypes.size(), 16U);
-    EXPECT_EQ(table.rowCount, 3);
+    test::OpenedTable table(test::DataFile("formats/survey.dat").string());
+    EXPECT_TRUE(table.CompanionNames());
+    EXPECT_EQ(table.FieldNames().size(), 16U);
+    EXPECT_EQ(table.FieldTypes().size(), 16U);
+    EXPECT_EQ(table.RowCount(), 3);
     EXPECT_EQ(table.Cell(0, 0), "LINE");
     EXPECT_EQ(table.Cell(13, 0), "CHAN_12");
     EXPECT_EQ(table.Cell(14, 2), "ST-0002");
     EXPECT_EQ(table.RawLine(0).substr(0, 15), "LINE,EAST,CHAN_");
 
-    FileGrid named(test::DataFile("formats/names.dat").string());
-    EXPECT_TRUE(named.companionNames);
+    test::OpenedTable named(test::DataFile("formats/names.dat").string());
+    EXPECT_TRUE(named.CompanionNames());
     EXPECT_EQ(test::RowsOf(named)[0], (std::vector<std::string>{"Line", "Easting", "Northing"}));
-    EXPECT_TRUE(named.fieldTypes.empty());
+    EXPECT_TRUE(named.FieldTypes().empty());
 
-    FileGrid list(test::DataFile("formats/names.nam").string());
-    EXPECT_EQ(list.fieldNames, (std::vector<std::string>{"Line", "Easting", "Northing"}));
+    test::OpenedTable list(test::DataFile("formats/names.nam").string());
+    EXPECT_EQ(list.FieldNames(), (std::vector<std::string>{"Line", "Easting", "Northing"}));
 }
 
 TEST(DfnDefinition, CompanionIsFoundWhateverTheCase)
@@ -100,26 +101,26 @@ TEST(DfnDefinition, CompanionIsFoundWhateverTheCase)
     test::TemporaryFolder folder;
     std::filesystem::copy_file(test::DataFile("formats/survey.dat"), folder / "UP.DAT");
     std::filesystem::copy_file(test::DataFile("formats/survey.dfn"), folder / "up.Dfn");
-    FileGrid table((folder / "UP.DAT").string());
-    EXPECT_TRUE(table.companionNames);
+    test::OpenedTable table((folder / "UP.DAT").string());
+    EXPECT_TRUE(table.CompanionNames());
     EXPECT_EQ(table.Cell(0, 0), "LINE");
 }
 
 TEST(DfnPublicFiles, AsegGdfExamples)
 {
     VORLIX_SHARED_FILE_OR_SKIP(gravity, "aseg-gdf/aseg_gdf2/aseg_examples/Example_Gravity_Springfield_1989.dat");
-    FileGrid table(gravity.string());
-    EXPECT_EQ(table.fieldNames.size(), 13U);
-    EXPECT_EQ(table.rowCount, 56 + 1);
+    test::OpenedTable table(gravity.string());
+    EXPECT_EQ(table.FieldNames().size(), 13U);
+    EXPECT_EQ(table.RowCount(), 56 + 1);
 
     VORLIX_SHARED_FILE_OR_SKIP(
         inversion, "aseg-gdf/aseg_gdf2/example_datasets/8e598964/AusAEM_02_NT&WA_AEM_Tranche1_GA_vsum_inversion.dat");
-    FileGrid wide(inversion.string());
-    ASSERT_EQ(wide.fieldNames.size(), 188U);
-    EXPECT_EQ(wide.fieldNames[0], "uniqueid");
-    EXPECT_EQ(wide.fieldNames[22], "conductivity_01");
-    EXPECT_EQ(wide.fieldTypes[22].format, "E15.6");
-    EXPECT_EQ(wide.rowCount, 101);
+    test::OpenedTable wide(inversion.string());
+    ASSERT_EQ(wide.FieldNames().size(), 188U);
+    EXPECT_EQ(wide.FieldNames()[0], "uniqueid");
+    EXPECT_EQ(wide.FieldNames()[22], "conductivity_01");
+    EXPECT_EQ(wide.FieldTypes()[22].format, "E15.6");
+    EXPECT_EQ(wide.RowCount(), 101);
     EXPECT_DOUBLE_EQ(wide.CellAsDouble(22, 1), 2.058674e-02);
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "OpenedTable.h"
 #include "TestSupport.h"
 #include "core/formats/LasHeader.h"
 #include "core/table/TableTestSupport.h"
@@ -16,9 +17,9 @@ using test::RowsOf;
 
 TEST(LasPass, ReadsCurvesUnitsNullAndData)
 {
-    FileGrid table(test::DataFile("formats/well.las").string());
+    test::OpenedTable table(test::DataFile("formats/well.las").string());
     ASSERT_TRUE(table.OpenStatus().ok());
-    EXPECT_TRUE(table.isLas);
+    EXPECT_TRUE(table.IsLas());
     EXPECT_TRUE(table.LoadMessages().empty());
     EXPECT_EQ(RowsOf(table), (Rows{{"DEPT", "GR", "RES DEEP"},
                                    {"M", "GAPI", "OHMM"},
@@ -26,32 +27,35 @@ TEST(LasPass, ReadsCurvesUnitsNullAndData)
                                    {"100.5", "-9999.0000", "13.1"},
                                    {"101.0", "47.9", "12.8"}}));
     EXPECT_EQ(table.RawLine(0), "DEPT,GR,\"RES DEEP\"");  // a name with a blank stays one cell
-    EXPECT_EQ(table.nullValue, -9999.0F);
-    EXPECT_EQ(table.labelsRow, 0);
-    EXPECT_EQ(table.firstDataRow, 2);
-    EXPECT_EQ(table.columnCount, 3);
-    EXPECT_EQ(table.headerLines.size(), 15U);
-    EXPECT_EQ(table.headerLines.back(), "~A  DEPTH   GR   RES");
-    EXPECT_TRUE(table.statsReady);  // computed at once for LAS
+    EXPECT_EQ(table.NullValue(), -9999.0F);
+    EXPECT_EQ(table.LabelsRow(), 0);
+    EXPECT_EQ(table.FirstDataRow(), 2);
+    EXPECT_EQ(table.ColumnCount(), 3);
+    EXPECT_EQ(table.HeaderLines().size(), 15U);
+    EXPECT_EQ(table.HeaderLines().back(), "~A  DEPTH   GR   RES");
     EXPECT_TRUE(table.IsNull(1, 3));
     EXPECT_EQ(table.ColumnStats(1)->Count(), 2);
 
     // Parsing again (a change of load mode) keeps the curve table.
-    table.tabDelimited = true;
+    table.SetOptions([&] {
+        auto o = table.Options();
+        o.tabDelimited = true;
+        return o;
+    }());
     table.Parse();
-    EXPECT_EQ(table.rowCount, 5);
+    EXPECT_EQ(table.RowCount(), 5);
     EXPECT_EQ(table.Cell(2, 0), "RES DEEP");
-    EXPECT_EQ(table.nullValue, -9999.0F);
+    EXPECT_EQ(table.NullValue(), -9999.0F);
 }
 
 TEST(LasPass, WrappedStepsBecomeOneRowEach)
 {
-    FileGrid table(test::DataFile("formats/wrapped.las").string());
+    test::OpenedTable table(test::DataFile("formats/wrapped.las").string());
     EXPECT_EQ(RowsOf(table), (Rows{{"DEPT", "A", "B", "C", "D"},
                                    {"M", "X", "X", "X", "X"},
                                    {"10.0", "1", "2", "3", "4"},
                                    {"10.5", "5", "6", "7", "8"}}));
-    EXPECT_EQ(table.nullValue, -999.25F);
+    EXPECT_EQ(table.NullValue(), -999.25F);
 }
 
 TEST(LasPass, WithoutCurveOrDataSectionLoadsAsPlainText)
@@ -65,14 +69,14 @@ TEST(LasPass, WithoutCurveOrDataSectionLoadsAsPlainText)
     for (const Case& c :
          {Case{"~V\nVERS. 2.0 :\n~A\n1 2\n", "~CURVE", "~V"}, Case{"~CURVE\nDEPT.M :\n1 2\n", "~A", "~CURVE"}}) {
         test::WriteBytes(folder / "plain.las", c.text);
-        FileGrid table((folder / "plain.las").string());
+        test::OpenedTable table((folder / "plain.las").string());
         ASSERT_EQ(table.LoadMessages().size(), 1U);
         EXPECT_NE(table.LoadMessages()[0].find(std::string("\"") + c.missing + "\""), std::string::npos)
             << table.LoadMessages()[0];
-        EXPECT_EQ(table.firstDataRow, 1);
-        EXPECT_EQ(table.nullValue, FileGrid::kDefaultNullValue);
+        EXPECT_EQ(table.FirstDataRow(), 1);
+        EXPECT_EQ(table.NullValue(), FileGrid::kDefaultNullValue);
         EXPECT_EQ(table.Cell(0, 0), c.firstCell);
-        EXPECT_EQ(table.rowCount, 4 - (c.missing == std::string("~A") ? 1 : 0));
+        EXPECT_EQ(table.RowCount(), 4 - (c.missing == std::string("~A") ? 1 : 0));
     }
 }
 
@@ -87,16 +91,16 @@ TEST(LasHeader, ValueFieldAndJoinedLine)
 TEST(LasPublicFiles, ReferenceSampleAndWrappedFile)
 {
     VORLIX_SHARED_FILE_OR_SKIP(sample, "las/lasio/1.2/sample.las");
-    FileGrid table(sample.string());
+    test::OpenedTable table(sample.string());
     EXPECT_EQ(RowsOf(table)[0], (std::vector<std::string>{"DEPT", "DT", "RHOB", "NPHI", "SFLU", "SFLA", "ILM", "ILD"}));
-    EXPECT_EQ(table.rowCount, 5);
-    EXPECT_EQ(table.nullValue, -999.25F);
+    EXPECT_EQ(table.RowCount(), 5);
+    EXPECT_EQ(table.NullValue(), -999.25F);
     EXPECT_FLOAT_EQ(table.ColumnStats(7)->Mean(), 105.6F);
 
     VORLIX_SHARED_FILE_OR_SKIP(wrapped, "las/lasio/1.2/sample_wrapped.las");
-    FileGrid steps(wrapped.string());
-    EXPECT_EQ(steps.columnCount, 36);
-    ASSERT_EQ(steps.rowCount, 2 + 5);
+    test::OpenedTable steps(wrapped.string());
+    EXPECT_EQ(steps.ColumnCount(), 36);
+    ASSERT_EQ(steps.RowCount(), 2 + 5);
     EXPECT_EQ(steps.Cell(35, 0), "LSWB");
     for (auto [col, value] : {std::pair{0, 910.0}, {2, 2692.7075}, {9, 96.5306}, {35, 0.0}})
         EXPECT_DOUBLE_EQ(steps.CellAsDouble(col, 2), value) << col;
@@ -106,8 +110,8 @@ TEST(LasPublicFiles, ReferenceSampleAndWrappedFile)
 TEST(LasPublicFiles, RealLogsGiveTheirStatistics)
 {
     VORLIX_SHARED_FILE_OR_SKIP(example, "las-extra/welly/example_1.las");
-    FileGrid table(example.string());
-    EXPECT_EQ(table.rowCount - 2, 2096);
+    test::OpenedTable table(example.string());
+    EXPECT_EQ(table.RowCount() - 2, 2096);
     const CellMatch gr = table.FindCell("GR", true, -1, 0);
     ASSERT_TRUE(gr.found);
     StatsCalculator* stats = table.ColumnStats(gr.col);
@@ -116,11 +120,11 @@ TEST(LasPublicFiles, RealLogsGiveTheirStatistics)
     EXPECT_NEAR(stats->Mean(), 19.762391, 1e-4);
 
     VORLIX_SHARED_FILE_OR_SKIP(wrappedLog, "las-extra/welly/P-135_out.LAS");
-    FileGrid wrapped(wrappedLog.string());
-    EXPECT_EQ(wrapped.rowCount - 2, 4951);
+    test::OpenedTable wrapped(wrappedLog.string());
+    EXPECT_EQ(wrapped.RowCount() - 2, 4951);
 
     VORLIX_SHARED_FILE_OR_SKIP(utf16, "las/lasio/encodings_utf16lebom.las");
-    FileGrid fromUtf16(utf16.string());
+    test::OpenedTable fromUtf16(utf16.string());
     EXPECT_TRUE(fromUtf16.LoadMessages().empty());
     EXPECT_EQ(fromUtf16.Cell(0, 0), "DEPT");
 }
@@ -139,10 +143,10 @@ TEST(LasPublicFiles, EveryFileLoadsWithoutHarm)
             std::string ext = entry.path().extension().string();
             for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (ext != ".las") continue;
-            FileGrid table(entry.path().string());
+            test::OpenedTable table(entry.path().string());
             EXPECT_TRUE(table.OpenStatus().ok()) << entry.path();
-            EXPECT_EQ(table.rowCount, table.rows.size()) << entry.path();
-            for (int r = 0; r < table.rows.size(); ++r) ASSERT_LE(table.rows.CellCount(r), table.columnCount);
+            EXPECT_EQ(table.RowCount(), table.Rows().size()) << entry.path();
+            for (int r = 0; r < table.Rows().size(); ++r) ASSERT_LE(table.Rows().CellCount(r), table.ColumnCount());
             ++files;
         }
     }

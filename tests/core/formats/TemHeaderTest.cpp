@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 #include <gtest/gtest.h>
 
+#include "OpenedTable.h"
 #include "TestSupport.h"
 #include "core/formats/TEMHeader.h"
 #include "core/table/TableTestSupport.h"
@@ -9,12 +10,17 @@
 namespace vorlix {
 namespace {
 
+const TEMHeader& Tem(const FileGrid& table)
+{
+    return dynamic_cast<const TEMHeader&>(*table.Details());
+}
+
 TEST(TemPass, ReadsTheHeaderAndKeepsTheDataBelowIt)
 {
-    FileGrid table(test::DataFile("formats/line.tem").string());
-    ASSERT_TRUE(table.isTem) << table.temHeader->message;
+    test::OpenedTable table(test::DataFile("formats/line.tem").string());
+    ASSERT_TRUE(table.IsTem()) << Tem(table).message;
     EXPECT_TRUE(table.LoadMessages().empty());
-    const TEMHeader& header = *table.temHeader;
+    const TEMHeader& header = Tem(table);
     EXPECT_TRUE(header.channelFileNamedInTable);
     EXPECT_EQ(header.channelFile, test::DataFile("formats/line.chn").string());
     EXPECT_EQ(header.lineColumn, 0);  // found on the column-name row, not in "ChannelFile:line.chn"
@@ -35,12 +41,12 @@ TEST(TemPass, ReadsTheHeaderAndKeepsTheDataBelowIt)
     EXPECT_EQ(header.widths, (std::vector<float>{0.00002F, 0.1F, 0.00008F}));  // "bad" width reads 0.1
 
     // Comment lines and short lines are gone, and so is everything above the column names.
-    EXPECT_EQ(table.rowCount, 4);
-    EXPECT_EQ(table.labelsRow, 0);
-    EXPECT_EQ(table.firstDataRow, 1);
+    EXPECT_EQ(table.RowCount(), 4);
+    EXPECT_EQ(table.LabelsRow(), 0);
+    EXPECT_EQ(table.FirstDataRow(), 1);
     EXPECT_EQ(table.Cell(9, 0), "CH3");
     EXPECT_EQ(table.Cell(5, 3), "X");
-    EXPECT_EQ(table.rowCount, static_cast<int>(table.lines.size()));
+    EXPECT_EQ(table.RowCount(), static_cast<int>(table.Lines().size()));
 }
 
 class TemVariants : public ::testing::Test {
@@ -54,7 +60,7 @@ protected:
             test::WriteBytes(folder_ / "line.chn", chn);
         }
         test::WriteBytes(folder_ / name, header + "\n100 1 500000 6400000 312 " + Numbers(40) + "\n");
-        table_ = std::make_unique<FileGrid>((folder_ / name).string());
+        table_ = std::make_unique<test::OpenedTable>((folder_ / name).string());
     }
     static std::string Channels(int count, const char* pattern)
     {
@@ -80,10 +86,10 @@ protected:
 TEST_F(TemVariants, TwentyPaddedChannelsAreAccepted)
 {
     Load("Line Station East North DEM" + Channels(20, "CH%02d"), 20);
-    EXPECT_TRUE(table_->isTem) << table_->temHeader->message;
-    EXPECT_FALSE(table_->temHeader->channelFileNamedInTable);  // found as the folder's *.chn
-    EXPECT_EQ(table_->temHeader->channelColumns.size(), 20U);
-    EXPECT_EQ(table_->temHeader->lastChannelColumn, 24);
+    EXPECT_TRUE(table_->IsTem()) << Tem(*table_).message;
+    EXPECT_FALSE(Tem(*table_).channelFileNamedInTable);  // found as the folder's *.chn
+    EXPECT_EQ(Tem(*table_).channelColumns.size(), 20U);
+    EXPECT_EQ(Tem(*table_).lastChannelColumn, 24);
 }
 
 TEST_F(TemVariants, FailuresKeepAPlainTableAndSayWhy)
@@ -102,32 +108,32 @@ TEST_F(TemVariants, FailuresKeepAPlainTableAndSayWhy)
     for (const Case& c : cases) {
         std::filesystem::remove(folder_ / "line.chn");
         Load(c.header, c.channels);
-        EXPECT_FALSE(table_->isTem) << c.header;
-        EXPECT_EQ(table_->temHeader->message, c.message) << c.header;
+        EXPECT_FALSE(table_->IsTem()) << c.header;
+        EXPECT_EQ(Tem(*table_).message, c.message) << c.header;
         ASSERT_EQ(table_->LoadMessages().size(), 1U) << c.header;
         EXPECT_EQ(table_->LoadMessages()[0], c.message);
-        EXPECT_EQ(table_->rowCount, 2) << c.header;  // still a table
+        EXPECT_EQ(table_->RowCount(), 2) << c.header;  // still a table
     }
 }
 
 TEST_F(TemVariants, LowerCaseXAndYAreCoordinates)
 {
     Load("line stn x y rl" + Channels(3, "ch%d"), 3);
-    ASSERT_TRUE(table_->isTem) << table_->temHeader->message;
-    EXPECT_EQ(table_->temHeader->eastColumn, 2);
-    EXPECT_EQ(table_->temHeader->northColumn, 3);
-    EXPECT_EQ(table_->temHeader->elevationColumn, 4);
-    EXPECT_FALSE(table_->temHeader->hasComponent);
+    ASSERT_TRUE(table_->IsTem()) << Tem(*table_).message;
+    EXPECT_EQ(Tem(*table_).eastColumn, 2);
+    EXPECT_EQ(Tem(*table_).northColumn, 3);
+    EXPECT_EQ(Tem(*table_).elevationColumn, 4);
+    EXPECT_FALSE(Tem(*table_).hasComponent);
 }
 
 TEST(TemPublicFiles, InstrumentFilesWithoutChannelFileLoadAsTables)
 {
     VORLIX_SHARED_FILE_OR_SKIP(sounding, "tem/chiapas/MET/met1_txt.tem");
-    FileGrid table(sounding.string());
-    EXPECT_FALSE(table.isTem);
+    test::OpenedTable table(sounding.string());
+    EXPECT_FALSE(table.IsTem());
     ASSERT_EQ(table.LoadMessages().size(), 1U);
     EXPECT_EQ(table.LoadMessages()[0], TEMHeader::kNoChannelFile);
-    EXPECT_GT(table.rowCount, 30);
+    EXPECT_GT(table.RowCount(), 30);
 }
 
 }  // namespace

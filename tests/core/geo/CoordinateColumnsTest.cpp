@@ -51,14 +51,16 @@ TEST(AddLatLong, AppendsLongAndLatToEveryRow)
     // A cell that is not a number converts as -99999, like any other value.
     const GeographicPoint null = gridToGeographic(computeEllipsoidParams(), -99999, 7000000, 53);
     EXPECT_EQ(table.Cell(3, 2), FormatFixed(null.longitude, 12));
-    // A short row gets the two cells after its own last cell.
-    EXPECT_EQ(table.RawLine(3).substr(0, 2), "3,");
-    EXPECT_EQ(table.rows.CellCount(3), 3);
+    // A short row is padded, so that its two cells stand under the "Long" and "Lat" labels.
+    EXPECT_EQ(table.Rows().CellCount(3), 5);
+    EXPECT_EQ(table.Cell(1, 3), "");
+    EXPECT_EQ(table.Cell(3, 3),
+              FormatFixed(gridToGeographic(computeEllipsoidParams(), -99999, -99999, 53).longitude, 12));
 
     FileGrid other;
     ASSERT_TRUE(other.LoadText("East,North\n1,2\n"));
     EXPECT_FALSE(AddLatLong(other, 53, 0, 5));
-    EXPECT_EQ(other.rows.CellCount(0), 2) << "nothing changed";
+    EXPECT_EQ(other.Rows().CellCount(0), 2) << "nothing changed";
 }
 
 }  // namespace

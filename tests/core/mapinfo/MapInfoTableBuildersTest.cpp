@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 #include <gtest/gtest.h>
 
+#include "OpenedTable.h"
 #include "TestSupport.h"
 #include "core/mapinfo/MapInfoLayer.h"
 #include "core/mapinfo/MapInfoTableBuilders.h"
@@ -13,7 +14,7 @@ namespace {
 
 std::unique_ptr<FileGrid> Load(const std::filesystem::path& path)
 {
-    auto table = std::make_unique<FileGrid>(path.string());
+    auto table = std::make_unique<test::OpenedTable>(path.string());
     EXPECT_TRUE(table->OpenStatus()) << table->OpenStatus().message();
     return table;
 }
@@ -199,8 +200,8 @@ TEST(MapInfoTableBuilders, InsidePolygonKeepsTheDfnDescription)
     test::TemporaryFolder folder;
     for (const char* name : {"survey.dat", "survey.dfn", "survey.des"})
         std::filesystem::copy_file(test::DataFile(std::string("mapinfo/dfn_survey/") + name), folder / name);
-    FileGrid table((folder / "survey.dat").string());
-    ASSERT_TRUE(table.companionNames) << "the field names come from the DFN beside the data";
+    test::OpenedTable table((folder / "survey.dat").string());
+    ASSERT_TRUE(table.CompanionNames()) << "the field names come from the DFN beside the data";
     ASSERT_EQ(table.Cell(0, 0), "East");
     MapInfoColumns columns;
     columns.x = 0;

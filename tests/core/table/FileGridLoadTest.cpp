@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "OpenedTable.h"
 #include "TableTestSupport.h"
 #include "TestSupport.h"
 #include "core/table/TextFileReader.h"
@@ -38,8 +39,8 @@ TEST_P(FileGridFileCases, ReadsLinesAndRows)
     FileGrid table;
     ASSERT_TRUE(table.Open(path.string()).ok());
     EXPECT_EQ(RowsOf(table), c.rows);
-    EXPECT_EQ(table.lines.size(), c.lineCount);
-    EXPECT_EQ(table.rowCount, table.rows.size());
+    EXPECT_EQ(table.Lines().size(), c.lineCount);
+    EXPECT_EQ(table.RowCount(), table.Rows().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileGridFileCases,
@@ -71,14 +72,14 @@ INSTANTIATE_TEST_SUITE_P(Files, FileGridFileCases,
 TEST(FileGridLoad, MissingFileGivesAnEmptyTableWithoutMessage)
 {
     test::TemporaryFolder folder;
-    FileGrid table((folder / "nothing-here.csv").string());
+    test::OpenedTable table((folder / "nothing-here.csv").string());
     EXPECT_TRUE(table.OpenStatus().ok());
-    EXPECT_EQ(table.rowCount, 0);
-    EXPECT_EQ(table.columnCount, 0);
-    EXPECT_EQ(table.baseName, "nothing-here");
-    EXPECT_EQ(table.extension, ".csv");
-    FileGrid folderTable(folder.path().string());
-    EXPECT_EQ(folderTable.rowCount, 0);
+    EXPECT_EQ(table.RowCount(), 0);
+    EXPECT_EQ(table.ColumnCount(), 0);
+    EXPECT_EQ(table.BaseName(), "nothing-here");
+    EXPECT_EQ(table.Extension(), ".csv");
+    test::OpenedTable folderTable(folder.path().string());
+    EXPECT_EQ(folderTable.RowCount(), 0);
 }
 
 TEST(FileGridLoad, ModesAreAppliedByParse)
@@ -86,12 +87,28 @@ TEST(FileGridLoad, ModesAreAppliedByParse)
     FileGrid table;
     test::LoadFrom(table, "a b\tc,d\n");
     EXPECT_EQ(RowsOf(table), (Rows{{"a", "b", "c", "d"}}));
-    table.tabDelimited = true;
+    table.SetOptions([&] {
+        auto o = table.Options();
+        o.tabDelimited = true;
+        return o;
+    }());
     table.Parse();
     EXPECT_EQ(RowsOf(table), (Rows{{"a b", "c,d"}}));
-    table.tabDelimited = false;
-    table.customDelimited = true;
-    table.customDelimiter = " ";
+    table.SetOptions([&] {
+        auto o = table.Options();
+        o.tabDelimited = false;
+        return o;
+    }());
+    table.SetOptions([&] {
+        auto o = table.Options();
+        o.customDelimited = true;
+        return o;
+    }());
+    table.SetOptions([&] {
+        auto o = table.Options();
+        o.customDelimiter = " ";
+        return o;
+    }());
     table.Parse();
     EXPECT_EQ(RowsOf(table), (Rows{{"a", "b\tc,d"}}));
 }
@@ -100,13 +117,13 @@ TEST(FileGridLoad, ParseResetsRolesAndNullValue)
 {
     FileGrid table;
     test::LoadFrom(table, "x,y\n1,2\n");
-    table.labelsRow = 1;
-    table.firstDataRow = 5;
-    table.nullValue = 3;
+    table.SetLabelsRow(1);
+    table.SetFirstDataRow(5);
+    table.SetNullValue(3);
     table.Parse();
-    EXPECT_EQ(table.labelsRow, 0);
-    EXPECT_EQ(table.firstDataRow, 1);
-    EXPECT_EQ(table.nullValue, FileGrid::kDefaultNullValue);
+    EXPECT_EQ(table.LabelsRow(), 0);
+    EXPECT_EQ(table.FirstDataRow(), 1);
+    EXPECT_EQ(table.NullValue(), FileGrid::kDefaultNullValue);
 }
 
 TEST(FileGridLoad, HeaderOnlyReadsTenLinesOfAtMost4095Characters)
@@ -116,14 +133,22 @@ TEST(FileGridLoad, HeaderOnlyReadsTenLinesOfAtMost4095Characters)
     for (int i = 0; i < 20; ++i) text += "a" + std::to_string(i) + "\tb c\r\n";
     test::WriteBytes(folder / "big.txt", text);
     FileGrid table;
-    table.headerOnly = true;
-    table.tabDelimited = true;
+    table.SetOptions([&] {
+        auto o = table.Options();
+        o.headerOnly = true;
+        return o;
+    }());
+    table.SetOptions([&] {
+        auto o = table.Options();
+        o.tabDelimited = true;
+        return o;
+    }());
     ASSERT_TRUE(table.Open((folder / "big.txt").string()).ok());
-    ASSERT_EQ(table.lines.size(), 10U);
-    EXPECT_EQ(table.lines[0].size(), 4095U);
-    EXPECT_EQ(table.lines[1].size(), 905U);
+    ASSERT_EQ(table.Lines().size(), 10U);
+    EXPECT_EQ(table.Lines()[0].size(), 4095U);
+    EXPECT_EQ(table.Lines()[1].size(), 905U);
     EXPECT_EQ(RowsOf(table)[2], (std::vector<std::string>{"a0", "b c"}));
-    EXPECT_EQ(table.rowCount, 10);
+    EXPECT_EQ(table.RowCount(), 10);
 }
 
 TEST(FileGridLoad, LoadLinesAndLoadTextReplaceTheLines)
@@ -131,7 +156,7 @@ TEST(FileGridLoad, LoadLinesAndLoadTextReplaceTheLines)
     FileGrid table;
     const std::vector<std::string> pasted = {"h1,h2", "1,2", ""};
     table.LoadLines(pasted);
-    EXPECT_EQ(table.lines.size(), 3U);
+    EXPECT_EQ(table.Lines().size(), 3U);
     EXPECT_EQ(RowsOf(table), (Rows{{"h1", "h2"}, {"1", "2"}}));
     table.LoadText("only\r\n");
     EXPECT_EQ(test::LinesOf(table), (std::vector<std::string>{"only"}));
@@ -150,8 +175,8 @@ TEST(FileGridLoad, LargeInputParsesLikeLineByLine)
     }
     FileGrid table;
     test::LoadFrom(table, text);
-    ASSERT_EQ(table.rowCount, 60000);
-    EXPECT_EQ(table.columnCount, 7);
+    ASSERT_EQ(table.RowCount(), 60000);
+    EXPECT_EQ(table.ColumnCount(), 7);
     const LineTokeniser tokeniser;
     for (int r : {0, 1, 999, 1000, 4999, 5000, 31337, 59999}) {
         const std::vector<std::string> expected = tokeniser.Split(table.RawLine(r));
@@ -182,22 +207,22 @@ TEST(FileGridLoad, BadInputGivesATableNotACrash)
         test::WriteBytes(folder / name, bytes);
         FileGrid table;
         ASSERT_TRUE(table.Open((folder / name).string()).ok()) << name;
-        EXPECT_EQ(table.rowCount, table.rows.size()) << name;
-        EXPECT_GE(table.columnCount, 0) << name;
+        EXPECT_EQ(table.RowCount(), table.Rows().size()) << name;
+        EXPECT_GE(table.ColumnCount(), 0) << name;
         StringGrid grid;
         EXPECT_TRUE(table.FillGrid(grid).ok()) << name;
     }
-    FileGrid wideTable((folder / "wide.csv").string());
-    EXPECT_EQ(wideTable.columnCount, 100001);
+    test::OpenedTable wideTable((folder / "wide.csv").string());
+    EXPECT_EQ(wideTable.ColumnCount(), 100001);
     EXPECT_EQ(wideTable.Cell(99999, 0), "99999");
-    FileGrid longTable((folder / "long.txt").string());
+    test::OpenedTable longTable((folder / "long.txt").string());
     EXPECT_EQ(longTable.Cell(0, 0).size(), std::size_t{2} << 20);
     EXPECT_EQ(longTable.Cell(0, 1), "short");
-    FileGrid quoteTable((folder / "quote.csv").string());
+    test::OpenedTable quoteTable((folder / "quote.csv").string());
     EXPECT_EQ(RowsOf(quoteTable), (Rows{{"a", "never closed, 1, 2"}, {"b", "c"}}));
-    FileGrid utf8Table((folder / "utf8.csv").string());
+    test::OpenedTable utf8Table((folder / "utf8.csv").string());
     EXPECT_EQ(utf8Table.Cell(1, 0), "\xFF\xFE\xFD");
-    FileGrid nulTable((folder / "nul.csv").string());
+    test::OpenedTable nulTable((folder / "nul.csv").string());
     EXPECT_EQ(nulTable.Cell(0, 0), std::string_view("a\0b", 3));
 }
 
@@ -257,8 +282,8 @@ TEST(FileGridLoad, ReportsProgressAndCanBeCancelled)
         cancelled.SetProgress(&cancelling);
         const Status status = cancelled.Open((folder / "big.csv").string());
         EXPECT_EQ(status.message(), "Loading cancelled") << stage;
-        EXPECT_EQ(cancelled.rowCount, 0) << stage;
-        EXPECT_EQ(cancelled.rows.size(), 0) << stage;
+        EXPECT_EQ(cancelled.RowCount(), 0) << stage;
+        EXPECT_EQ(cancelled.Rows().size(), 0) << stage;
     }
 }
 
@@ -293,9 +318,9 @@ TEST(FileGridLoad, FileThatShrinksWhileReadGivesWhatWasThere)
     FileGrid table;
     table.SetProgress(&truncating);
     ASSERT_TRUE(table.Open(path.string()).ok());
-    EXPECT_EQ(table.lines.size(), (keep + line.size() - 1) / line.size());
+    EXPECT_EQ(table.Lines().size(), (keep + line.size() - 1) / line.size());
     EXPECT_EQ(table.Cell(2, 0), "text");
-    EXPECT_EQ(table.rowCount, static_cast<int>(table.rows.size()));
+    EXPECT_EQ(table.RowCount(), static_cast<int>(table.Rows().size()));
 }
 
 }  // namespace

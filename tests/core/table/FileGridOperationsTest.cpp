@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 #include <gtest/gtest.h>
 
+#include "OpenedTable.h"
 #include "TableTestSupport.h"
 #include "TestSupport.h"
 
@@ -47,7 +48,11 @@ TEST(FileGridCells, NumbersAndNulls)
     EXPECT_EQ(table.CellAsFloat(5, 0), -99999.0F);
     EXPECT_FALSE(table.IsNull(5, 0));  // text is never null
     EXPECT_DOUBLE_EQ(table.CellAsDouble(7, 0), 25.0);
-    table.strictComma = true;
+    table.SetOptions([&] {
+        auto o = table.Options();
+        o.strictComma = true;
+        return o;
+    }());
     table.Parse();
     EXPECT_EQ(table.Cell(6, 0), " 3 ");
     EXPECT_EQ(table.CellAsInt(6, 0, 0), 3);  // blanks around a number are allowed
@@ -57,7 +62,7 @@ TEST(FileGridCells, RaggedRowsAndTheGridCopy)
 {
     FileGrid table;
     table.LoadText("a,b,c\n1,2,3,4,5\n");
-    EXPECT_EQ(table.columnCount, 5);
+    EXPECT_EQ(table.ColumnCount(), 5);
     StringGrid grid;
     ASSERT_TRUE(table.FillGrid(grid).ok());
     EXPECT_EQ(grid.ColCount(), 5);
@@ -80,20 +85,20 @@ TEST(FileGridCells, SetCellPutCellAndDeleteRow)
     table.SetCell(3, 1, "ignored");        // not a cell of that row
     EXPECT_EQ(table.RawLine(1), "1,2,3");  // SetCell leaves the lines alone
     EXPECT_EQ(table.Cell(1, 1), "two");
-    EXPECT_EQ(table.rows.CellCount(1), 3);
+    EXPECT_EQ(table.Rows().CellCount(1), 3);
 
     table.PutCell(3, 1, "x");
     EXPECT_EQ(table.Cell(3, 1), "x");
     EXPECT_EQ(table.RawLine(1), "1,2,3,x");
-    EXPECT_EQ(table.columnCount, 4);
+    EXPECT_EQ(table.ColumnCount(), 4);
     table.PutCell(5, 2, "x");  // two past the end of a row of 2 cells
-    EXPECT_EQ(table.rows.CellCount(2), 2);
+    EXPECT_EQ(table.Rows().CellCount(2), 2);
     EXPECT_EQ(table.RawLine(2), "x,y");
     table.PutCell(0, 2, "first");  // an existing cell: as SetCell
     EXPECT_EQ(table.RawLine(2), "x,y");
 
     table.DeleteRow(1);
-    EXPECT_EQ(table.rowCount, 2);
+    EXPECT_EQ(table.RowCount(), 2);
     EXPECT_EQ(test::LinesOf(table), (std::vector<std::string>{"a,b,c", "x,y"}));
     EXPECT_EQ(RowsOf(table), (Rows{{"a", "b", "c"}, {"first", "y"}}));
 }
@@ -164,7 +169,11 @@ TEST(FileGridTableWide, DistinctValuesInByteOrderWithRowRanges)
 {
     FileGrid table;
     table.LoadText("h\nb\nB\na\n\nb\n");
-    table.strictComma = true;
+    table.SetOptions([&] {
+        auto o = table.Options();
+        o.strictComma = true;
+        return o;
+    }());
     table.Parse();
     const auto values = table.DistinctValues(0, 1);
     ASSERT_EQ(values.size(), 3U);
@@ -191,7 +200,7 @@ TEST(FileGridTableWide, RemoveSequentialDuplicatesKeepsLinesAligned)
     EXPECT_TRUE(table.RemoveSequentialDuplicates(0, 1));
     EXPECT_EQ(RowsOf(table), (Rows{{"k", "v"}, {"A", "1"}, {"A", "2"}, {"B", "2"}}));
     EXPECT_EQ(test::LinesOf(table), (std::vector<std::string>{"k,v", "A,1", "A,2", "B,2"}));
-    EXPECT_EQ(table.rowCount, 4);
+    EXPECT_EQ(table.RowCount(), 4);
     EXPECT_FALSE(table.RemoveSequentialDuplicates(0, 7));
 }
 
@@ -214,11 +223,11 @@ TEST(FileGridTableWide, LoadFromGridJoinsCellsWithLineBreaks)
     grid.SetCell(1, 0, "b");
     grid.SetCell(0, 1, "1");
     FileGrid table;
-    table.nullValue = 1;
+    table.SetNullValue(1);
     table.LoadFromGrid(grid);
-    EXPECT_EQ(table.rowCount, 2);
-    EXPECT_EQ(table.columnCount, 3);
-    EXPECT_EQ(table.nullValue, FileGrid::kDefaultNullValue);
+    EXPECT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(table.ColumnCount(), 3);
+    EXPECT_EQ(table.NullValue(), FileGrid::kDefaultNullValue);
     EXPECT_EQ(test::LinesOf(table), (std::vector<std::string>{"x y\nb\n", "1\n\n"}));
     EXPECT_EQ(RowsOf(table), (Rows{{"x y", "b", ""}, {"1", "", ""}}));
     table.PutCell(3, 1, "new");  // every row has all the grid's cells, so this appends
@@ -230,14 +239,17 @@ TEST(FileGridMesh, ReadsCountsOriginAndRepeatedWidths)
     FileGrid table;
     table.LoadText("3 2 4\n100 200 -5\n10 2*20\n5 5 1*1 3*2.5\n");
     ASSERT_TRUE(table.ReadMesh());
-    EXPECT_EQ(table.mesh.nx, 3);
-    EXPECT_EQ(table.mesh.originZ, -5.0F);
-    EXPECT_EQ(table.mesh.widthsX, (std::vector<float>{10, 20, 20}));
-    EXPECT_EQ(table.mesh.widthsY, (std::vector<float>{5, 5}));
-    EXPECT_EQ(table.mesh.widthsZ, (std::vector<float>{1, 2.5F, 2.5F, 2.5F}));
+    EXPECT_EQ(table.Mesh().nx, 3);
+    EXPECT_EQ(table.Mesh().originZ, -5.0F);
+    EXPECT_EQ(table.Mesh().widthsX, (std::vector<float>{10, 20, 20}));
+    EXPECT_EQ(table.Mesh().widthsY, (std::vector<float>{5, 5}));
+    EXPECT_EQ(table.Mesh().widthsZ, (std::vector<float>{1, 2.5F, 2.5F, 2.5F}));
+    table.SetCell(0, 2, "12");
+    EXPECT_TRUE(table.ReadMesh());  // read once per table: an edit does not read it again
+    EXPECT_EQ(table.Mesh().widthsX, (std::vector<float>{10, 20, 20}));
     table.LoadText("1 1 1\n0 0 0\n7 7 7\n");
-    EXPECT_TRUE(table.ReadMesh());  // read once: the first mesh stays
-    EXPECT_EQ(table.mesh.widthsX, (std::vector<float>{10, 20, 20}));
+    EXPECT_TRUE(table.ReadMesh());  // a new table has a mesh of its own
+    EXPECT_EQ(table.Mesh().widthsX, (std::vector<float>{7}));
 
     for (const char* bad : {"0 1 1\n0 0 0\n1 1 1\n", "2 2 2\n0 0 0\n1 1\n", "x y z\n", "99999999 1 1\n0 0 0\n"}) {
         FileGrid other;
@@ -249,21 +261,21 @@ TEST(FileGridMesh, ReadsCountsOriginAndRepeatedWidths)
 TEST(FileGridMesh, PublicUbcMeshes)
 {
     VORLIX_SHARED_FILE_OR_SKIP(gravity, "ubc-mesh/ubcgif/grav3d_mesh.txt");
-    FileGrid table(gravity.string());
+    test::OpenedTable table(gravity.string());
     ASSERT_TRUE(table.ReadMesh());
-    EXPECT_EQ(table.mesh.widthsX.size(), 76U);
-    EXPECT_EQ(table.mesh.widthsZ.size(), 38U);
+    EXPECT_EQ(table.Mesh().widthsX.size(), 76U);
+    EXPECT_EQ(table.Mesh().widthsZ.size(), 38U);
     double total = 0;
-    for (const float w : table.mesh.widthsX) total += w;
+    for (const float w : table.Mesh().widthsX) total += w;
     EXPECT_NEAR(total, 2440.5998, 1e-3);
-    EXPECT_FLOAT_EQ(table.mesh.originX, -1220.299958F);
+    EXPECT_FLOAT_EQ(table.Mesh().originX, -1220.299958F);
 
     VORLIX_SHARED_FILE_OR_SKIP(chile, "ubc-mesh/pvgeo/craig_chile.msh");
-    FileGrid craig(chile.string());
+    test::OpenedTable craig(chile.string());
     ASSERT_TRUE(craig.ReadMesh());
-    EXPECT_EQ(craig.mesh.nz, 40);
-    EXPECT_EQ(craig.mesh.widthsZ.front(), 100.0F);
-    EXPECT_EQ(craig.mesh.widthsZ.back(), 350.0F);
+    EXPECT_EQ(craig.Mesh().nz, 40);
+    EXPECT_EQ(craig.Mesh().widthsZ.front(), 100.0F);
+    EXPECT_EQ(craig.Mesh().widthsZ.back(), 350.0F);
 }
 
 }  // namespace

@@ -20,12 +20,11 @@ TEST(FileGridStats, LazyPerColumnAndClearedByChanges)
 {
     FileGrid table;
     table.LoadText(kSurvey);
-    EXPECT_FALSE(table.statsReady);
+    EXPECT_FALSE(table.StatsReady());
     EXPECT_FALSE(table.StatsComputed(1));
     ASSERT_TRUE(table.ComputeStats(1));
     EXPECT_TRUE(table.StatsComputed(1));
     EXPECT_FALSE(table.StatsComputed(0));  // only the column asked for
-    ASSERT_EQ(table.columnStats.size(), 3U);
     StatsCalculator* mag = table.ColumnStats(1);
     ASSERT_NE(mag, nullptr);
     EXPECT_EQ(mag->name, "Mag");
@@ -34,10 +33,22 @@ TEST(FileGridStats, LazyPerColumnAndClearedByChanges)
     EXPECT_FLOAT_EQ(mag->Mean(), 2.25F);
     EXPECT_EQ(table.ColumnStats(5), nullptr);
 
+    // A changed cell drops only its own column's statistics.
+    ASSERT_TRUE(table.ComputeStats(-1));
     table.SetCell(1, 1, "100");
-    EXPECT_FALSE(table.statsReady);
-    EXPECT_TRUE(table.columnStats.empty());
+    EXPECT_TRUE(table.StatsReady());
+    EXPECT_FALSE(table.StatsComputed(1));
+    EXPECT_TRUE(table.StatsComputed(0));
+    EXPECT_TRUE(table.StatsComputed(2));
     EXPECT_FLOAT_EQ(table.ColumnStats(1)->Mean(), (100 + 2.25F + 3) / 3);
+
+    // A new label renames the column's statistics without dropping them; a row change drops them all.
+    table.SetCell(2, 0, "Code");
+    EXPECT_TRUE(table.StatsComputed(2));
+    EXPECT_EQ(table.ColumnStats(2)->name, "Code");
+    table.DeleteRow(1);
+    EXPECT_FALSE(table.StatsComputed(0));
+    EXPECT_FLOAT_EQ(table.ColumnStats(1)->Mean(), (2.25F + 3) / 2);
 }
 
 TEST(FileGridStats, FieldTypesAndFormattedCells)
@@ -98,11 +109,13 @@ TEST(FileGridStats, SharedOutWorkMatchesOneCalculatorFedInOrder)
     ASSERT_TRUE(table.ComputeStats(-1));
     for (int c = 0; c < 6; ++c) {
         SCOPED_TRACE(c);
-        StatsCalculator expected(-1.0F, table.stringWidth);
-        expected.nullValue = table.nullValue;
-        for (int r = table.firstDataRow; r < table.rowCount; ++r) expected.AddText(table.Cell(c, r));
+        StatsCalculator expected(-1.0F, table.Options().stringWidth);
+        expected.nullValue = table.NullValue();
+        for (int r = table.FirstDataRow(); r < table.RowCount(); ++r) expected.AddText(table.Cell(c, r));
         StatsCalculator& got = *table.ColumnStats(c);
-        EXPECT_EQ(got.values, expected.values);
+        EXPECT_EQ(got.values.size(), expected.values.size());
+        EXPECT_EQ(got.Median(), expected.Median());
+        EXPECT_EQ(got.values, expected.values);  // both completed from the same numbers in the same order
         EXPECT_EQ(got.floats, expected.floats);
         EXPECT_EQ(got.ints, expected.ints);
         EXPECT_EQ(got.strings, expected.strings);

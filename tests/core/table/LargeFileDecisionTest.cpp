@@ -55,8 +55,8 @@ TEST(LargeFileDecision, DirectLoadFillsTheGridAndTenLinesOfTheTable)
     EXPECT_EQ(*rows, 25);
     EXPECT_EQ(grid.RowCount(), 25);
     EXPECT_EQ(grid.Cell(2, 24), "b");
-    EXPECT_EQ(table.rowCount, 10);
-    EXPECT_FALSE(table.headerOnly);  // the caller's choice is kept
+    EXPECT_EQ(table.RowCount(), 10);
+    EXPECT_FALSE(table.Options().headerOnly);  // the caller's choice is kept
 }
 
 }  // namespace

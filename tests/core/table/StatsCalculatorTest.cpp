@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -99,7 +100,9 @@ TEST(StatsCalculator, DerivedValues)
 
     StatsCalculator four = Fed({"4", "1", "3", "2"});
     EXPECT_EQ(four.Median(), 2.5F);
-    EXPECT_EQ(four.values, (std::vector<float>{1, 2, 3, 4}));  // sorted in place
+    std::vector<float> kept = four.values;  // the values stay, in whatever order the median left them
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<float>{1, 2, 3, 4}));
 
     StatsCalculator none;
     EXPECT_EQ(none.Median(), 0.0F);
@@ -178,16 +181,33 @@ TEST(StatsCalculator, MedianOfManyValuesMatchesASort)
 {
     std::mt19937 random(11);
     std::normal_distribution<float> noise(0, 1000);
-    StatsCalculator stats;
-    std::vector<float> expected;
-    for (int i = 0; i < 100001; ++i) {
-        const float v = i % 97 == 0 ? -0.0F : noise(random);
-        stats.AddValue(v, false);
-        expected.push_back(v);
+    std::uniform_real_distribution<float> narrow(50000, 50500);
+    struct Case {
+        const char* name;
+        std::function<float(int)> value;
+    };
+    const std::vector<Case> cases = {
+        {"noise with negative zeros", [&](int i) { return i % 97 == 0 ? -0.0F : noise(random); }},
+        {"a narrow range", [&](int) { return narrow(random); }},
+        {"few distinct values", [&](int i) { return static_cast<float>(i % 3) - 1; }},
+        {"all equal but one", [&](int i) { return i == 5 ? -1e30F : 7.5F; }},
+        {"rising", [&](int i) { return static_cast<float>(i) * 0.25F; }},
+    };
+    for (const Case& c : cases) {
+        for (const int count : {100001, 100002, 4095}) {
+            StatsCalculator stats;
+            std::vector<float> sorted;
+            for (int i = 0; i < count; ++i) {
+                const float v = c.value(i);
+                stats.AddValue(v, false);
+                sorted.push_back(v);
+            }
+            std::sort(sorted.begin(), sorted.end());
+            const std::size_t half = sorted.size() / 2;
+            const float expected = count % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+            EXPECT_EQ(stats.Median(), expected) << c.name << ", " << count << " values";
+        }
     }
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(stats.Median(), expected[50000]);
-    for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(stats.values[i], expected[i]) << i;
 }
 
 TEST(StatsProcessor, Correlation)

@@ -19,9 +19,9 @@ using Rows = std::vector<std::vector<std::string>>;
 inline Rows RowsOf(const FileGrid& table)
 {
     Rows out;
-    for (int r = 0; r < table.rows.size(); ++r) {
+    for (int r = 0; r < table.Rows().size(); ++r) {
         std::vector<std::string> cells;
-        for (int c = 0; c < table.rows.CellCount(r); ++c) cells.emplace_back(table.Cell(c, r));
+        for (int c = 0; c < table.Rows().CellCount(r); ++c) cells.emplace_back(table.Cell(c, r));
         out.push_back(std::move(cells));
     }
     return out;
@@ -40,7 +40,7 @@ inline Rows RowsOf(const StringGrid& grid)
 
 inline std::vector<std::string> LinesOf(const FileGrid& table)
 {
-    return table.lines.ToVector();
+    return table.Lines().ToVector();
 }
 
 inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes)

@@ -30,7 +30,11 @@ TEST_F(TableWriters, GridTextQuotesOnlyCommasAndBlanks)
 TEST_F(TableWriters, SaveCsvWritesCommaText)
 {
     FileGrid table;
-    table.tabDelimited = true;
+    table.SetOptions([&] {
+        auto o = table.Options();
+        o.tabDelimited = true;
+        return o;
+    }());
     table.LoadText("Name\tEast\tNorth\na \"b\"\t1\t2\n\nsolo\n");
     ASSERT_TRUE(table.SaveCsv("", Path("all.csv"), false).ok());
     EXPECT_EQ(Written("all.csv"), "Name,East,North\r\n\"a \"\"b\"\"\",1,2\r\n\r\nsolo\r\n");
@@ -49,7 +53,7 @@ TEST_F(TableWriters, SaveCsvWithFieldFilterAndNulls)
     ASSERT_TRUE(table.SaveCsv("East North", Path("nonull.csv"), true).ok());
     EXPECT_EQ(Written("nonull.csv"), "East,North\r\n100,200\r\nx y,202\r\n");
 
-    table.fileName = Path("source.txt");
+    table.Adopt(Path("source.txt"), table.Snapshot(), nullptr);
     ASSERT_TRUE(table.SaveCsv("", "", false).ok());
     EXPECT_TRUE(std::filesystem::exists(folder_ / "source.txt.csv"));
 }
