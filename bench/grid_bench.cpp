@@ -78,12 +78,29 @@ void BM_ReadEqualiseRender(benchmark::State& state)
     EnsureGrids();
     for (auto _ : state) {
         vorlix::GridDataDB grid(BenchFolder() / "bench_8000.grd");
-        if (!vorlix::GridRenderer::LoadGridImage(grid, {.recomputeHistogram = true}))
+        vorlix::GridDisplay display;
+        if (!vorlix::GridRenderer::LoadGridImage(grid, display, {.recomputeHistogram = true}))
             state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(grid.image.pixels.data());
+        benchmark::DoNotOptimize(display.picture.image.pixels.data());
     }
 }
 BENCHMARK(BM_ReadEqualiseRender)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Drawing a grid already in memory again into the view's own picture (a change of colours or range).
+void BM_Redraw(benchmark::State& state)
+{
+    EnsureGrids();
+    vorlix::GridDataDB grid(BenchFolder() / "bench_8000.grd");
+    vorlix::GridDisplay display;
+    if (!vorlix::GridRenderer::LoadGridImage(grid, display, {.recomputeHistogram = true}))
+        state.SkipWithError("read failed");
+    for (auto _ : state) {
+        display.settings.grey = !display.settings.grey;
+        if (!vorlix::GridRenderer::Render(grid, display.settings, display.picture)) state.SkipWithError("cancelled");
+        benchmark::DoNotOptimize(display.picture.image.pixels.data());
+    }
+}
+BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadGeosoft(benchmark::State& state)
 {

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view needle = text.substr(size / 2, size / 4);
     const vorlix::ProjectionList::Match match = list.lookUp(needle);
     if (match.coordSys.rfind(vorlix::ProjectionList::kCoordSysPrefix, 0) != 0) std::abort();
-    if (match.category >= static_cast<int>(list.categories().size())) std::abort();
-    for (const auto& category : list.categories())
+    if (match.category >= static_cast<int>(list.Categories().size())) std::abort();
+    for (const auto& category : list.Categories())
         for (const auto& member : category.members) (void)vorlix::ProjectionList::BuildCoordSys(member.cells);
 
     const auto colours = vorlix::ParseColourFile(text, "fuzz");

@@ -142,7 +142,7 @@ int Lookup(CliInvocation& call)
     if (!connection) return 1;
     const db::LookupRunner::Outcome outcome = db::LookupRunner::Run(*connection, *grid, query, placeholder, column);
     for (int r = 0; r < grid->RowCount(); ++r) call.out << db::GridCsvLine(*grid, r) << "\n";
-    if (!outcome.error) return Fail(call, "lookup", outcome.error.message());
+    if (!outcome.status.ok()) return Fail(call, "lookup", outcome.status.message());
     return 0;
 }
 
@@ -192,7 +192,7 @@ int FixDtmCommand(CliInvocation& call)
     auto connection = OpenDatabase(call, "fixdtm");
     if (!connection) return 1;
     const db::FixDtm::Outcome outcome = db::FixDtm::Run(*connection, true);
-    if (!outcome.error) return Fail(call, "fixdtm", outcome.error.message());
+    if (!outcome.status.ok()) return Fail(call, "fixdtm", outcome.status.message());
     for (const std::string& message : outcome.messages) call.err << message << "\n";
     if (outcome.alreadyRun) {
         call.out << "Query has already been run on this database!\n";

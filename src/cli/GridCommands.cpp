@@ -108,16 +108,17 @@ int GridRender(CliInvocation& call)
         return kUsageError;
     }
     GridDataDB grid(a.positional[0]);
-    grid.histogramMode = a.options.count("--equalise") != 0;
-    grid.grey = a.options.count("--grey") != 0;
-    if (a.options.count("--lut") != 0) grid.colourFile = a.options.at("--lut");
-    if (const Status loaded = GridRenderer::LoadGridImage(grid); !loaded) {
+    GridDisplay display;
+    display.settings.histogramMode = a.options.count("--equalise") != 0;
+    display.settings.grey = a.options.count("--grey") != 0;
+    if (a.options.count("--lut") != 0) display.settings.colourFile = a.options.at("--lut");
+    if (const Status loaded = GridRenderer::LoadGridImage(grid, display); !loaded) {
         call.err << loaded.message() << '\n';
         return 1;
     }
     const std::string coordSys =
         a.options.count("--coordsys") != 0 ? a.options.at("--coordsys") : GridNonEarthCoordSys(grid);
-    const GridImageExport saved = SaveGridImage(grid, a.positional[1], coordSys);
+    const GridImageExport saved = SaveGridImage(grid, display.picture, a.positional[1], coordSys);
     if (!saved.status) {
         call.err << saved.status.message() << " (" << saved.lastFile.string() << ")\n";
         return 1;

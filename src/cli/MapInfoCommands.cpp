@@ -239,7 +239,7 @@ int MakeTabCommand(CliInvocation& call)
                          {"--invert", "--all-fields"});
     if (!args.problem().empty()) return UsageError(call, "maketab", args.problem());
     if (args.positional().size() != 2) return UsageError(call, "maketab", "needs an input file and an output .tab");
-    MakeTab maker;
+    MakeTabOptions maker;
     maker.inputFileName = args.positional()[0];
     maker.outputFileName = args.positional()[1];
     struct ColumnOption {
@@ -281,9 +281,9 @@ int MakeTabCommand(CliInvocation& call)
     }
     maker.invertColours = args.has("--invert");
     maker.allFields = args.has("--all-fields");
-    const bool written = maker.run();
-    for (const std::string& line : maker.log) call.out << line << '\n';
-    if (!written) return Failure(call, "maketab", "no table was written.");
+    const MakeTabResult result = MakeTab(std::move(maker)).run();
+    for (const std::string& line : result.log) call.out << line << '\n';
+    if (!result.Written()) return Failure(call, "maketab", "no table was written.");
     return 0;
 }
 

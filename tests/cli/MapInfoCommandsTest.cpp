@@ -88,7 +88,7 @@ TEST(MapInfoCommands, TabCopy)
     EXPECT_EQ(run.code, 0) << run.err;
     const Result<MapInfoLayer> copy = MapInfoLayer::Read(folder / "copy.tab");
     ASSERT_TRUE(copy) << copy.message();
-    EXPECT_EQ(copy->features().size(), 10u);
+    EXPECT_EQ(copy->Features().size(), 10u);
 
     const CliRun notATable =
         RunCommand({"tab-copy", test::DataFile("geo/small_list.prj").string(), (folder / "bad.tab").string()});
@@ -129,8 +129,8 @@ TEST(MapInfoCommands, MakeTabWritesTheTableAndPrintsItsLog)
                            "\n\nPath Completed OK\n");
     const Result<MapInfoLayer> layer = MapInfoLayer::Read(output);
     ASSERT_TRUE(layer) << layer.message();
-    EXPECT_EQ(layer->features().size(), 4u);
-    EXPECT_EQ(layer->fieldNames(), (std::vector<std::string>{"Line", "Link", "Length_km"}));
+    EXPECT_EQ(layer->Features().size(), 4u);
+    EXPECT_EQ(layer->FieldNames(), (std::vector<std::string>{"Line", "Link", "Length_km"}));
 
     const std::string points = (folder / "points.tab").string();
     const CliRun allFields = RunCommand({"maketab", test::DataFile("mapinfo/drill_points.csv").string(), points, "--x",

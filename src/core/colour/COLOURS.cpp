@@ -213,8 +213,10 @@ Result<std::vector<Colour>> ParseColourFile(std::string_view text, const std::st
         for (int c = 0; c < 3; ++c) {
             const std::optional<std::int32_t> value = ParseDecimalInteger(table.Cell(c + 1, row));
             if (!value || *value < 0 || *value > 65535)
-                return Status::Error("Colour file \"" + sourceName + "\", line " + std::to_string(row + 1) +
-                                     ": an entry needs red, green and blue as whole numbers from 0 to 65535.");
+                return Status::ErrorAtLine(row + 1, "Colour file \"" + sourceName + "\", line " +
+                                                        std::to_string(row + 1) +
+                                                        ": an entry needs red, green and blue as whole numbers from 0 "
+                                                        "to 65535.");
             components[c] = *value / 256;
         }
         entries.push_back(MakeColour(components[0], components[1], components[2]));

@@ -19,6 +19,7 @@
 #include "core/db/AccessTableReader.h"
 #include "core/db/JetValues.h"
 #include "core/util/FileSystem.h"
+#include "core/util/OwnedFile.h"
 
 namespace vorlix::db {
 namespace {
@@ -173,15 +174,13 @@ AccessColumn Describe(const MdbColumn* col, int jetVersion, const std::map<std::
 Result<std::unique_ptr<AccessFile>> AccessFile::Open(const std::filesystem::path& path)
 {
     const std::string name = path.string();
-    std::FILE* file = OpenFileForReading(path);
+    const OwnedFile file(OpenFileForReading(path));
     if (!file) {
         return Status::Error("Cannot open the database \"" + name + "\": " + std::strerror(errno) + ".");
     }
     std::array<unsigned char, kHeaderBytes> header{};
-    const std::size_t got = std::fread(header.data(), 1, header.size(), file);
-    std::fseek(file, 0, SEEK_END);
-    const long fileSize = std::ftell(file);
-    std::fclose(file);
+    const std::size_t got = std::fread(header.data(), 1, header.size(), file.get());
+    const std::int64_t fileSize = SizeOfOpenFile(file.get());
 
     const std::string notAccess = "The file \"" + name + "\" is not an Access database";
     if (got < header.size() || fileSize < 2048) return Status::Error(notAccess + ": it is too short.");

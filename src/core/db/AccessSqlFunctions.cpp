@@ -17,6 +17,7 @@
 #include "core/db/NameCase.h"
 #include "core/db/OleDate.h"
 #include "core/db/Utf8.h"
+#include "core/util/LocalTime.h"
 #include "core/util/NumberText.h"
 #include "core/util/Numbers.h"
 #include "core/util/TextEncoding.h"
@@ -435,34 +436,22 @@ void Format(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     ResultText(ctx, AccessFormat::Number(*number, pattern));
 }
 
-std::tm LocalNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    return local;
-}
-
 void Now(sqlite3_context* ctx, int, sqlite3_value**)
 {
-    const std::tm t = LocalNow();
+    const std::tm t = LocalTimeNow();
     ResultText(ctx, OleDate::ToText(DateTimeParts{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
                                                   std::min(t.tm_sec, 59)}));
 }
 
 void Date(sqlite3_context* ctx, int, sqlite3_value**)
 {
-    const std::tm t = LocalNow();
+    const std::tm t = LocalTimeNow();
     ResultText(ctx, OleDate::ToText(DateTimeParts{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, 0, 0, 0}));
 }
 
 void Time(sqlite3_context* ctx, int, sqlite3_value**)
 {
-    const std::tm t = LocalNow();
+    const std::tm t = LocalTimeNow();
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.tm_hour % 24, t.tm_min % 60, std::min(t.tm_sec, 59) % 60);
     ResultText(ctx, buffer);

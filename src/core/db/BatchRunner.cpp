@@ -96,7 +96,10 @@ BatchOutcome BatchRunner::Run(Connection& connection, std::string_view text, con
     long long affected = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         progress.Advance(static_cast<std::int64_t>(i + 1));
-        if (progress.IsCancelled()) break;
+        if (progress.IsCancelled()) {
+            outcome.cancelled = true;
+            break;
+        }
         const std::string& line = lines[i];
         if (line.empty()) continue;
         const std::string number = std::to_string(i + 1);
@@ -124,6 +127,11 @@ BatchOutcome BatchRunner::Run(Connection& connection, std::string_view text, con
                 step.failed = true;
                 outcome.lines.push_back(number + ",Line_" + number + "," + Quoted(changed.message()));
             }
+        }
+        if (step.failed && progress.IsCancelled()) {
+            outcome.lines.pop_back();  // the statement was interrupted, not wrong
+            outcome.cancelled = true;
+            break;
         }
         step.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         outcome.steps.push_back(step);

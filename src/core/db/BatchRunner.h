@@ -30,6 +30,7 @@ struct BatchStep {
 struct BatchOutcome {
     std::vector<std::string> lines;
     std::vector<BatchStep> steps;
+    bool cancelled = false;  ///< the progress sink stopped the batch; the lines so far are kept
 };
 
 /// Runs every line of an SQL text as a statement of its own and collects one output of four line shapes:
@@ -48,7 +49,8 @@ public:
     };
 
     /// `afterStatement` (optional) sees the output so far after every executed line, so that a window can
-    /// refresh its grid; `progress` counts lines and can cancel between them.
+    /// refresh its grid; `progress` counts lines and can cancel between them. A statement that fails because the
+    /// batch was cancelled while it ran (an interrupted connection) is not written as a failing line.
     static BatchOutcome Run(Connection& connection, std::string_view text, const Options& options,
                             QueryHistory& history, ProgressSink& progress = NullProgress::Instance(),
                             const std::function<void(const BatchOutcome&)>& afterStatement = {});

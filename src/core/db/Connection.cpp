@@ -216,6 +216,11 @@ Status Connection::LoadSqliteCatalog()
     return Status::Ok();
 }
 
+void Connection::Interrupt()
+{
+    if (db_) sqlite3_interrupt(db_.get());
+}
+
 std::string Connection::ReadOnlyMessage() const
 {
     return "The database \"" + path_.string() +

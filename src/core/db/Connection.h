@@ -67,6 +67,10 @@ public:
     /// Runs a statement and returns the number of rows it inserted, changed or deleted.
     Result<std::int64_t> Execute(std::string_view sql, const SqlParameters& parameters = {});
 
+    /// Makes the statement running on another thread fail as soon as it can (sqlite3_interrupt): how a window's
+    /// Cancel stops one long statement. Statements started afterwards run normally.
+    void Interrupt();
+
     /// The message that refuses a change to an Access file.
     std::string ReadOnlyMessage() const;
 

@@ -104,7 +104,7 @@ Result<ExecuteOutcome> DatabaseSession::Execute(std::string_view text, const Que
         outcome.result = std::move(*result);
     } else {
         auto changed = connection_->Execute(text);
-        if (!changed) return changed.status();
+        if (!changed) return FailureOrCancel(changed.status(), progress, QueryRunner::kCancelled);
         history_.Add(std::string(text));
         outcome.records = *changed;
     }
@@ -132,32 +132,38 @@ BatchOutcome DatabaseSession::RunBatch(std::string_view text, const QueryDisplay
 }
 
 LookupRunner::Outcome DatabaseSession::RunLookup(StringGrid& grid, std::string_view query, std::string_view placeholder,
-                                                 int keyColumn, const std::function<void(int)>& afterRow)
+                                                 int keyColumn, const std::function<void(int)>& afterRow,
+                                                 ProgressSink& progress)
 {
     if (!connection_) {
         LookupRunner::Outcome outcome;
         if (!placeholder.empty() && query.find(placeholder) != std::string_view::npos) {
             outcome.ran = true;
-            outcome.error = Status::Error(kNoDatabaseMessage);
+            outcome.status = Status::Error(kNoDatabaseMessage);
         }
         return outcome;
     }
-    return LookupRunner::Run(*connection_, grid, query, placeholder, keyColumn, afterRow);
+    return LookupRunner::Run(*connection_, grid, query, placeholder, keyColumn, afterRow, progress);
 }
 
-Status DatabaseSession::SaveDbInfo(const std::filesystem::path& path)
+Status DatabaseSession::SaveDbInfo(const std::filesystem::path& path, ProgressSink& progress)
 {
-    return DbInfoReport::Save(connection_.get(), path);
+    return DbInfoReport::Save(connection_.get(), path, progress);
 }
 
-FixDtm::Outcome DatabaseSession::RunFixDtm(bool silent)
+FixDtm::Outcome DatabaseSession::RunFixDtm(bool silent, ProgressSink& progress)
 {
     if (!connection_) {
         FixDtm::Outcome outcome;
-        outcome.error = Status::Error(kNoDatabaseMessage);
+        outcome.status = Status::Error(kNoDatabaseMessage);
         return outcome;
     }
-    return FixDtm::Run(*connection_, silent);
+    return FixDtm::Run(*connection_, silent, progress);
+}
+
+void DatabaseSession::Interrupt()
+{
+    if (connection_) connection_->Interrupt();
 }
 
 Status DatabaseSession::WriteBackLayerModel(const StringGrid& results, int blobRow, const StringGrid& blobGrid)

@@ -50,6 +50,9 @@ struct ExecuteOutcome {
 
 /// The database side of the main window: the one open connection, the query history and the operations the
 /// window's buttons run. The window shows what these return; nothing here talks to a person.
+///
+/// One operation at a time: a window may run an operation on a worker thread, and then calls nothing else on the
+/// session until it has ended, except Interrupt.
 class DatabaseSession {
 public:
     /// Connects to a database; the previous connection is closed first, also when the new one fails (later queries
@@ -77,15 +80,20 @@ public:
                           const std::function<void(const BatchOutcome&)>& afterStatement = {});
     /// The lookup over a loaded table.
     LookupRunner::Outcome RunLookup(StringGrid& grid, std::string_view query, std::string_view placeholder,
-                                    int keyColumn, const std::function<void(int)>& afterRow = {});
+                                    int keyColumn, const std::function<void(int)>& afterRow = {},
+                                    ProgressSink& progress = NullProgress::Instance());
     /// "Save DB Info".
-    Status SaveDbInfo(const std::filesystem::path& path);
+    Status SaveDbInfo(const std::filesystem::path& path, ProgressSink& progress = NullProgress::Instance());
     /// The fix-DTM update.
-    FixDtm::Outcome RunFixDtm(bool silent);
+    FixDtm::Outcome RunFixDtm(bool silent, ProgressSink& progress = NullProgress::Instance());
     /// "Update Blob Field".
     Status WriteBackLayerModel(const StringGrid& results, int blobRow, const StringGrid& blobGrid);
 
     QueryHistory& History() { return history_; }
+
+    /// Stops the statement that another thread is running on the connection (see Connection::Interrupt); the
+    /// operation running it then ends as cancelled when its progress sink says so.
+    void Interrupt();
 
     static constexpr const char* kNoDatabaseMessage = "No database is open.";
 

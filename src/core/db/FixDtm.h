@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/db/Connection.h"
+#include "core/util/Progress.h"
 #include "core/util/Result.h"
 
 namespace vorlix::db {
@@ -13,6 +14,10 @@ namespace vorlix::db {
 /// The fixed "fix DTM" elevation update of an inversion database: the elevations of [Location Lookup Table] and
 /// [Stations Table] become [Station Inversions].[DTM] - [HeliZ], then [Station Inversions].DTM takes the stations'
 /// elevation, and a row ('DTM', count) in [Database Display Settings] marks the database as done.
+///
+/// The updates run inside one savepoint: a statement that fails, or a cancel through the progress sink, rolls back
+/// every change made so far, so that the database is either fixed once or left as it was (a half-applied run
+/// would subtract the heights a second time when run again).
 class FixDtm {
 public:
     struct Outcome {
@@ -22,12 +27,17 @@ public:
         long long stationRows = 0;
         long long inversionRows = 0;
         bool completed = false;  ///< all three updates changed rows and the marker was written
-        Status error;            ///< a statement that failed: the button is then not disabled
-        bool DisablesButton() const { return error.ok(); }
+        /// Ok, the statement that failed or the cancel (nothing was changed then); the button stays enabled unless
+        /// it is ok.
+        Status status;
+        bool DisablesButton() const { return status.ok(); }
     };
 
     /// Runs the sequence. In silent mode (the command-line switch) only error messages are collected.
-    static Outcome Run(Connection& connection, bool silent);
+    static Outcome Run(Connection& connection, bool silent, ProgressSink& progress = NullProgress::Instance());
+
+    /// The message of a run stopped through its progress sink.
+    static constexpr const char* kCancelled = "The fix-DTM update was cancelled: nothing was changed.";
 };
 
 }  // namespace vorlix::db

@@ -44,7 +44,7 @@ Result<StringGrid> LookupRunner::LoadTable(const std::filesystem::path& path)
 
 LookupRunner::Outcome LookupRunner::Run(Connection& connection, StringGrid& grid, std::string_view query,
                                         std::string_view placeholder, int keyColumn,
-                                        const std::function<void(int row)>& afterRow)
+                                        const std::function<void(int row)>& afterRow, ProgressSink& progress)
 {
     Outcome outcome;
     if (placeholder.empty() || query.find(placeholder) == std::string_view::npos) return outcome;
@@ -52,19 +52,20 @@ LookupRunner::Outcome LookupRunner::Run(Connection& connection, StringGrid& grid
     const int key = keyColumn - 1;
     const int originalColumns = grid.ColCount();
     bool headerWritten = false;
+    progress.Begin("Looking up rows", grid.RowCount() - 1);
+    // A statement interrupted by the cancel fails: that is the cancel, not an error of the query.
+    const auto failed = [&](Status status) {
+        outcome.status = FailureOrCancel(std::move(status), progress, kCancelled);
+        return outcome;
+    };
     for (int r = 1; r < grid.RowCount(); ++r) {
+        if (progress.IsCancelled()) return failed(Status::Cancelled(kCancelled));
         const std::string statement = ReplaceNoCase(query, placeholder, grid.Cell(key, r));
         auto cursor = connection.Query(statement);
-        if (!cursor) {
-            outcome.error = cursor.status();
-            return outcome;
-        }
+        if (!cursor) return failed(cursor.status());
         QueryCursor& rows = **cursor;
         auto found = rows.Next();
-        if (!found) {
-            outcome.error = found.status();
-            return outcome;
-        }
+        if (!found) return failed(found.status());
         if (*found) {
             const int fields = rows.ColumnCount();
             if (!headerWritten) {
@@ -80,6 +81,7 @@ LookupRunner::Outcome LookupRunner::Run(Connection& connection, StringGrid& grid
             }
             ++outcome.rowsFilled;
         }
+        progress.Advance(r);
         if (afterRow) afterRow(r);
     }
     return outcome;

@@ -26,7 +26,7 @@ Result<SelectResult> QueryRunner::RunSelect(Connection& connection, std::string_
                                             const SqlParameters& parameters, ProgressSink& progress)
 {
     auto cursor = connection.Query(sql, parameters);
-    if (!cursor) return cursor.status();
+    if (!cursor) return FailureOrCancel(cursor.status(), progress, kCancelled);
     QueryCursor& rows = **cursor;
     const int columns = rows.ColumnCount();
     const long long limit = options.countOnly ? 0 : options.displayLimit.value_or(-1);
@@ -42,7 +42,7 @@ Result<SelectResult> QueryRunner::RunSelect(Connection& connection, std::string_
     long long count = 0;
     for (;;) {
         auto more = rows.Next();
-        if (!more) return more.status();
+        if (!more) return FailureOrCancel(more.status(), progress, kCancelled);
         if (!*more) break;
         if (limit < 0 || count < limit) {
             if (grid.RowCount() <= count + 1)
@@ -50,7 +50,7 @@ Result<SelectResult> QueryRunner::RunSelect(Connection& connection, std::string_
             result.hasBlobField |= FillRow(rows, grid, static_cast<int>(count + 1), cells);
         }
         ++count;
-        if (!ticker.Tick(count)) return Status::Error("The query was cancelled.");
+        if (!ticker.Tick(count)) return Status::Cancelled(kCancelled);
     }
     result.fields = rows.Fields();
     result.recordCount = count;

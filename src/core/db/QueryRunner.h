@@ -36,8 +36,11 @@ struct SelectResult {
 
 class QueryRunner {
 public:
+    /// The message of a select stopped through its progress sink.
+    static constexpr const char* kCancelled = "The query was cancelled.";
+
     /// Runs a select into a grid. Counting all records means reading to the end of the result; `progress` can
-    /// cancel that ("The query was cancelled.").
+    /// cancel that (kCancelled).
     static Result<SelectResult> RunSelect(Connection& connection, std::string_view sql, const SelectOptions& options,
                                           const SqlParameters& parameters = {},
                                           ProgressSink& progress = NullProgress::Instance());

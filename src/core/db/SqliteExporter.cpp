@@ -42,7 +42,7 @@ Status CopyTable(Connection& source, sqlite3* target, const std::string& table, 
             sqlite3_bind_value(writer->get(), c + 1, sqlite3_column_value(reader->get(), c));
         if (sqlite3_step(writer->get()) != SQLITE_DONE) return Status::Error(sqlite3_errmsg(target));
         sqlite3_reset(writer->get());
-        if (!ticker.Tick(++rows)) return Status::Error("The copy was cancelled.");
+        if (!ticker.Tick(++rows)) return Status::Cancelled("The copy was cancelled.");
     }
     return Status::Ok();
 }

@@ -25,7 +25,7 @@ EllipsoidParams computeEllipsoidParams()
     return p;
 }
 
-double centralMeridianOfZone(int zone)
+double CentralMeridianOfZone(int zone)
 {
     return zone * MgaConstants::kZoneWidth + MgaConstants::kZone1CentralMeridian - MgaConstants::kZoneWidth;
 }
@@ -74,7 +74,7 @@ GeographicPoint gridToGeographic(const EllipsoidParams& p, double easting, doubl
              15.0 * psi2 * (15.0 - 98.0 * t2 + 15.0 * t4) + 180.0 * psi * (5.0 * t2 - 3.0 * t4) + 360.0 * t4) +
         tk * (eastingPrime * x7 / 40320.0) * (1385.0 + 3633.0 * t2 + 4095.0 * t4 + 1575.0 * t6);
 
-    const double lambda0 = centralMeridianOfZone(zone) * pi / 180.0;
+    const double lambda0 = CentralMeridianOfZone(zone) * pi / 180.0;
     const double lambda =
         lambda0 + sec * x - sec * (x3 / 6.0) * (psi + 2.0 * t2) +
         sec * (x5 / 120.0) * (-4.0 * psi3 * (1.0 - 6.0 * t2) + psi2 * (9.0 - 68.0 * t2) + 72.0 * psi * t2 + 24.0 * t4) -

@@ -53,6 +53,6 @@ EllipsoidParams computeEllipsoidParams();
 GeographicPoint gridToGeographic(const EllipsoidParams& params, double easting, double northing, int zone);
 
 /// The central meridian of a zone in degrees (zone 53 gives 135).
-double centralMeridianOfZone(int zone);
+double CentralMeridianOfZone(int zone);
 
 }  // namespace vorlix

@@ -8,35 +8,35 @@ namespace vorlix {
 
 ProjectionChoice::ProjectionChoice() : coordSys_(kInitialCoordSys) {}
 
-void ProjectionChoice::setList(ProjectionList list)
+void ProjectionChoice::SetList(ProjectionList list)
 {
     list_ = std::move(list);
     category_ = member_ = -1;
-    selectCategory(0);
+    SelectCategory(0);
 }
 
-void ProjectionChoice::selectCategory(int index)
+void ProjectionChoice::SelectCategory(int index)
 {
-    if (!list_ || index < 0 || index >= static_cast<int>(list_->categories().size())) return;
+    if (!list_ || index < 0 || index >= static_cast<int>(list_->Categories().size())) return;
     category_ = index;
     member_ = -1;
-    selectMember(0);
+    SelectMember(0);
 }
 
-void ProjectionChoice::selectMember(int index)
+void ProjectionChoice::SelectMember(int index)
 {
     if (!list_ || category_ < 0) return;
-    const auto& members = list_->categories()[category_].members;
+    const auto& members = list_->Categories()[category_].members;
     if (index < 0 || index >= static_cast<int>(members.size())) return;
     member_ = index;
     memberName_ = members[index].name;
     coordSys_ = ProjectionList::BuildCoordSys(members[index].cells);
 }
 
-void ProjectionChoice::restore(int categoryIndex, int memberIndex)
+void ProjectionChoice::Restore(int categoryIndex, int memberIndex)
 {
-    selectCategory(categoryIndex < 0 ? 0 : categoryIndex);
-    selectMember(memberIndex);
+    SelectCategory(categoryIndex < 0 ? 0 : categoryIndex);
+    SelectMember(memberIndex);
 }
 
 const std::string& ProjectionChoice::lookUp(std::string_view searchText)
@@ -45,20 +45,20 @@ const std::string& ProjectionChoice::lookUp(std::string_view searchText)
     const ProjectionList::Match match = list_->lookUp(searchText);
     category_ = match.category;
     member_ = match.member;
-    if (const ProjectionList::Member* member = currentMember()) memberName_ = member->name;
+    if (const ProjectionList::Member* member = CurrentMember()) memberName_ = member->name;
     coordSys_ = match.coordSys;
     return coordSys_;
 }
 
-const ProjectionList::Member* ProjectionChoice::currentMember() const
+const ProjectionList::Member* ProjectionChoice::CurrentMember() const
 {
     if (!list_ || category_ < 0 || member_ < 0) return nullptr;
-    return &list_->categories()[category_].members[member_];
+    return &list_->Categories()[category_].members[member_];
 }
 
-std::string ProjectionChoice::memberRowText() const
+std::string ProjectionChoice::MemberRowText() const
 {
-    const ProjectionList::Member* member = currentMember();
+    const ProjectionList::Member* member = CurrentMember();
     return member ? JoinCommaText(member->cells) : std::string();
 }
 

@@ -28,29 +28,29 @@ public:
     ProjectionChoice();
 
     /// Takes a loaded list and selects its first category (and that category's first member).
-    void setList(ProjectionList list);
-    bool hasList() const { return list_.has_value(); }
-    const ProjectionList* list() const { return list_ ? &*list_ : nullptr; }
+    void SetList(ProjectionList list);
+    bool HasList() const { return list_.has_value(); }
+    const ProjectionList* List() const { return list_ ? &*list_ : nullptr; }
 
     /// Selects a category and its first member; an index outside the list changes nothing.
-    void selectCategory(int index);
+    void SelectCategory(int index);
     /// Selects a member of the current category and builds its CoordSys text; an index outside changes nothing.
-    void selectMember(int index);
+    void SelectMember(int index);
     /// Restores stored positions: a negative category counts as 0.
-    void restore(int categoryIndex, int memberIndex);
+    void Restore(int categoryIndex, int memberIndex);
     /// Selects the first list line containing `searchText` and returns its CoordSys text. A text found nowhere
     /// clears the selection and leaves the bare prefix. Without a list the current text is returned unchanged.
     const std::string& lookUp(std::string_view searchText);
 
-    const std::string& coordSys() const { return coordSys_; }
-    const std::string& memberName() const { return memberName_; }
-    int categoryIndex() const { return category_; }
-    int memberIndex() const { return member_; }
+    const std::string& CoordSys() const { return coordSys_; }
+    const std::string& MemberName() const { return memberName_; }
+    int CategoryIndex() const { return category_; }
+    int MemberIndex() const { return member_; }
     /// The selected member's row as comma text ("" when nothing is selected), for the details label.
-    std::string memberRowText() const;
+    std::string MemberRowText() const;
 
 private:
-    const ProjectionList::Member* currentMember() const;
+    const ProjectionList::Member* CurrentMember() const;
 
     std::optional<ProjectionList> list_;
     std::string coordSys_;

@@ -10,11 +10,11 @@ namespace vorlix {
 ProjectionHistory ProjectionHistory::FromStored(const std::vector<std::string>& stored)
 {
     ProjectionHistory history;
-    for (const std::string& name : stored) history.add(name);
+    for (const std::string& name : stored) history.Add(name);
     return history;
 }
 
-void ProjectionHistory::add(std::string_view name)
+void ProjectionHistory::Add(std::string_view name)
 {
     if (name.empty()) return;
     const auto same = std::find_if(entries_.begin(), entries_.end(),
@@ -27,12 +27,12 @@ void ProjectionHistory::add(std::string_view name)
     }
 }
 
-void ProjectionHistory::remove(std::size_t index)
+void ProjectionHistory::Remove(std::size_t index)
 {
     if (index < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-std::vector<std::string> ProjectionHistory::stored() const
+std::vector<std::string> ProjectionHistory::Stored() const
 {
     std::vector<std::string> values(kStoredEntries);
     for (std::size_t i = 0; i < kStoredEntries && i < entries_.size(); ++i) values[i] = entries_[i];

@@ -19,14 +19,14 @@ public:
 
     /// An entry equal to `name` without regard to case is removed and `name` goes to the top; otherwise `name`
     /// is appended. Empty names are ignored.
-    void add(std::string_view name);
+    void Add(std::string_view name);
     /// Removes the entry at `index` (nothing when there is none).
-    void remove(std::size_t index);
+    void Remove(std::size_t index);
 
-    const std::vector<std::string>& entries() const { return entries_; }
-    bool empty() const { return entries_.empty(); }
+    const std::vector<std::string>& Entries() const { return entries_; }
+    bool IsEmpty() const { return entries_.empty(); }
     /// The five values to store: the first five entries, "" for missing ones.
-    std::vector<std::string> stored() const;
+    std::vector<std::string> Stored() const;
 
 private:
     std::vector<std::string> entries_;

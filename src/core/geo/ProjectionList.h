@@ -55,9 +55,9 @@ public:
     /// member of that name.
     Match lookUp(std::string_view searchText) const;
 
-    const std::vector<Category>& categories() const { return categories_; }
-    const std::filesystem::path& path() const { return path_; }
-    std::size_t lineCount() const { return lines_.size(); }
+    const std::vector<Category>& Categories() const { return categories_; }
+    const std::filesystem::path& Path() const { return path_; }
+    std::size_t LineCount() const { return lines_.size(); }
 
 private:
     std::filesystem::path path_;

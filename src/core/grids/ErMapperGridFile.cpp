@@ -15,16 +15,12 @@
 #include "core/table/TextMatch.h"
 #include "core/util/FileSystem.h"
 #include "core/util/Numbers.h"
+#include "core/util/OwnedFile.h"
 
 namespace vorlix {
 namespace {
 
 constexpr std::int64_t kMaxHeaderBytes = 1 << 20;
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 Status Refuse(const std::filesystem::path& path, const std::string& why)
 {
@@ -76,7 +72,7 @@ std::optional<int> PositiveInteger(const ErMapperHeader& header, std::string_vie
 
 Result<GridRaster> ReadErMapperGrid(const std::filesystem::path& headerPath, std::int64_t maxCells)
 {
-    FilePtr headerFile(OpenFileForReading(headerPath));
+    OwnedFile headerFile(OpenFileForReading(headerPath));
     if (!headerFile)
         return Refuse(headerPath, std::string("the header cannot be opened (") + std::strerror(errno) + ").");
     std::string text;
@@ -89,7 +85,11 @@ Result<GridRaster> ReadErMapperGrid(const std::filesystem::path& headerPath, std
     }
     if (text.find('\0') != std::string::npos) return Refuse(headerPath, "it is not an ER Mapper header.");
     Result<ErMapperHeader> parsed = ErMapperHeader::Parse(text);
-    if (!parsed) return Refuse(headerPath, "the header is damaged (" + parsed.message() + ").");
+    if (!parsed) {
+        const std::string why = "the header is damaged (" + parsed.message() + ").";
+        const std::optional<std::int64_t> line = parsed.status().line();
+        return line ? Status::ErrorAtLine(*line, Refuse(headerPath, why).message()) : Refuse(headerPath, why);
+    }
     const ErMapperHeader& header = parsed.value();
     if (!header.Value("DatasetHeader.RasterInfo.NrOfLines"))
         return Refuse(headerPath, "it is not an ER Mapper raster header.");
@@ -126,10 +126,9 @@ Result<GridRaster> ReadErMapperGrid(const std::filesystem::path& headerPath, std
     const std::int64_t lineStride = rowBytes * bands;
 
     const std::filesystem::path dataPath = DataFileOf(headerPath, header);
-    FilePtr data(OpenFileForReading(dataPath));
+    OwnedFile data(OpenFileForReading(dataPath));
     if (!data) return Refuse(headerPath, "its data file \"" + dataPath.string() + "\" cannot be opened.");
-    std::fseek(data.get(), 0, SEEK_END);
-    const std::int64_t dataSize = std::ftell(data.get());
+    const std::int64_t dataSize = SizeOfOpenFile(data.get());
     const std::int64_t needed = headerOffset + lineStride * (*rows - 1) + rowBytes;
     if (dataSize < needed)
         return Refuse(headerPath, "its data file \"" + dataPath.string() + "\" is truncated: it holds " +
@@ -153,8 +152,7 @@ Result<GridRaster> ReadErMapperGrid(const std::filesystem::path& headerPath, std
     std::vector<char> raw(static_cast<std::size_t>(rowBytes));
     for (int fileRow = 0; fileRow < *rows; ++fileRow) {
         const std::int64_t at = headerOffset + lineStride * fileRow;
-        if (std::fseek(data.get(), static_cast<long>(at), SEEK_SET) != 0 ||
-            std::fread(raw.data(), 1, raw.size(), data.get()) != raw.size())
+        if (!SeekFile(data.get(), at) || std::fread(raw.data(), 1, raw.size(), data.get()) != raw.size())
             return Refuse(headerPath, "its data file \"" + dataPath.string() + "\" cannot be read.");
         float* out =
             raster.cells.data() + static_cast<std::size_t>(*rows - 1 - fileRow) * static_cast<std::size_t>(*columns);

@@ -53,7 +53,11 @@ public:
     }
 
 private:
-    Status Fail(const std::string& why) const { return Status::Error("line " + std::to_string(Line()) + ": " + why); }
+    Status Fail(const std::string& why) const { return FailAt(Line(), why); }
+    static Status FailAt(int line, const std::string& why)
+    {
+        return Status::ErrorAtLine(line, "line " + std::to_string(line) + ": " + why);
+    }
 
     int Line() const
     {
@@ -105,7 +109,7 @@ private:
                 out += c;
             }
         }
-        return Status::Error("line " + std::to_string(line) + ": a quoted text is not closed");
+        return FailAt(line, "a quoted text is not closed");
     }
 
     Result<std::string> ValueText()
@@ -133,7 +137,7 @@ private:
                     ++pos_;
                 }
             }
-            if (pos_ >= text_.size()) return Status::Error("line " + std::to_string(line) + ": a \"{\" is not closed");
+            if (pos_ >= text_.size()) return FailAt(line, "a \"{\" is not closed");
             ++pos_;
             SkipRestOfLine();
             return std::string(TrimBlanks(out));

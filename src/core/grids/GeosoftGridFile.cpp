@@ -16,6 +16,7 @@
 #include "core/util/AtomicFileWriter.h"
 #include "core/util/ByteOrder.h"
 #include "core/util/FileSystem.h"
+#include "core/util/OwnedFile.h"
 
 namespace vorlix {
 namespace {
@@ -24,11 +25,6 @@ constexpr std::size_t kHeaderSize = 512;
 constexpr int kCompressedFlag = 1024;
 // zlib cannot shrink data by more than about 1032:1; a compressed grid claiming more cells than that is damaged.
 constexpr std::int64_t kMaxCompressionRatio = 1100;
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string Name(const std::filesystem::path& path)
 {
@@ -71,14 +67,8 @@ std::string SignatureOfOtherFormat(std::span<const char> start)
 // Reads exactly `size` bytes at `offset`; false on a short read.
 bool ReadAt(std::FILE* file, std::int64_t offset, char* buffer, std::size_t size)
 {
-    if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return false;
+    if (!SeekFile(file, offset)) return false;
     return std::fread(buffer, 1, size, file) == size;
-}
-
-std::int64_t FileSizeOf(std::FILE* file)
-{
-    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
-    return static_cast<std::int64_t>(std::ftell(file));
 }
 
 // Calls `visit(offset, field)` for every field of the header in the order and at the byte offsets the file
@@ -134,8 +124,7 @@ Status ReadUncompressed(std::FILE* file, const std::filesystem::path& path, cons
         static_cast<int>(std::max<std::size_t>(1, (std::size_t{1} << 22) / (vectorLength * elementSize)));
     std::vector<char> raw(vectorLength * elementSize * static_cast<std::size_t>(std::min(vectorsPerRead, stored.NV)));
     std::vector<float> decoded(stored.KX == 1 ? 0 : vectorLength);
-    if (std::fseek(file, static_cast<long>(kHeaderSize), SEEK_SET) != 0)
-        return Refuse(path, "the file cannot be read.");
+    if (!SeekFile(file, kHeaderSize)) return Refuse(path, "the file cannot be read.");
     for (int first = 0; first < stored.NV; first += vectorsPerRead) {
         const int count = std::min(vectorsPerRead, stored.NV - first);
         const std::size_t bytes = vectorLength * elementSize * static_cast<std::size_t>(count);
@@ -244,9 +233,9 @@ std::array<char, 512> FormatGeosoftHeader(const GridHeader& h)
 
 Result<GridRaster> ReadGeosoftGrid(const std::filesystem::path& path, std::int64_t maxCells)
 {
-    FilePtr file(OpenFileForReading(path));
+    OwnedFile file(OpenFileForReading(path));
     if (!file) return Refuse(path, std::string("the file cannot be opened (") + std::strerror(errno) + ").");
-    const std::int64_t fileSize = FileSizeOf(file.get());
+    const std::int64_t fileSize = SizeOfOpenFile(file.get());
     std::array<char, kHeaderSize> headerBytes{};
     const std::size_t headerRead =
         fileSize < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(fileSize), kHeaderSize);

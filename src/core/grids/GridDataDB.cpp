@@ -13,6 +13,7 @@
 #include "core/table/TextMatch.h"
 #include "core/util/AtomicFileWriter.h"
 #include "core/util/NumberText.h"
+#include "core/util/OwnedFile.h"
 #include "core/util/Version.h"
 
 namespace vorlix {
@@ -155,30 +156,17 @@ std::pair<int, int> GridDataDB::FitImage(int width, int height) const
 
 void GridDataDB::CalcMinMax()
 {
-    if (!statsDone_) {
-        float lo = 1e32f;
-        float hi = -1e32f;
-        for (const float v : cells_) {
-            if (!IsValid(v)) continue;
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
-        }
-        calcMin_ = lo;
-        calcMax_ = hi;
-        statsDone_ = true;
+    if (statsDone_) return;
+    float lo = 1e32f;
+    float hi = -1e32f;
+    for (const float v : cells_) {
+        if (!IsValid(v)) continue;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
     }
-    displayMin = calcMin_;
-    displayMax = calcMax_;
-}
-
-void GridDataDB::UseStoredRange()
-{
-    if (header_.IZMIN == header_.IZMAX) {
-        CalcMinMax();
-        return;
-    }
-    displayMin = header_.IZMIN;
-    displayMax = header_.IZMAX;
+    calcMin_ = validMin_ = lo;
+    calcMax_ = validMax_ = hi;
+    statsDone_ = true;
 }
 
 bool GridDataDB::ReadHistogramFile()
@@ -198,14 +186,18 @@ bool GridDataDB::ReadHistogramFile()
     return histogram_.ReadFile(file).ok();
 }
 
-bool GridDataDB::EqualiseHistogram(float fraction)
+bool GridDataDB::EqualiseHistogram(float fraction, float viewMin, float viewMax)
 {
     float lo = histogram_.minimum;
     float hi = histogram_.maximum;
     bool allowRefinement = false;
     if (lo > hi) {
-        lo = displayMin;
-        hi = displayMax;
+        lo = viewMin;
+        hi = viewMax;
+        if (lo > hi && statsDone_) {
+            lo = validMin_;
+            hi = validMax_;
+        }
         allowRefinement = true;
     }
     if (lo > hi) {
@@ -267,7 +259,8 @@ Result<std::filesystem::path> GridDataDB::WriteXyz(const std::filesystem::path& 
     return target;
 }
 
-Result<std::filesystem::path> GridDataDB::SaveHistogramText(const std::filesystem::path& path) const
+Result<std::filesystem::path> GridDataDB::SaveHistogramText(std::span<const std::int32_t> counts,
+                                                            const std::filesystem::path& path) const
 {
     const std::filesystem::path target =
         path.empty() ? std::filesystem::path(path_.string() + "_histogram..xyz") : path;
@@ -275,8 +268,9 @@ Result<std::filesystem::path> GridDataDB::SaveHistogramText(const std::filesyste
     for (int i = 0; i < GridHistogram::kBins; ++i) {
         const auto b = static_cast<std::size_t>(i);
         const double lower = calcMin_ + i * (static_cast<double>(calcMax_) - calcMin_) / GridHistogram::kBins;
-        text += FormatText("%04i,%04i,%06i,%06i,%f\r\n", i, histogram_.lookup[b], histogram_.counts[b],
-                           histogram_.cumulative[b], lower);
+        const std::int32_t count = b < counts.size() ? counts[b] : 0;
+        text +=
+            FormatText("%04i,%04i,%06i,%06i,%f\r\n", i, histogram_.lookup[b], count, histogram_.cumulative[b], lower);
     }
     if (Status written = WriteFileAtomically(target, text); !written) return written;
     return target;
@@ -342,7 +336,7 @@ StatsCalculator GridDataDB::Statistics() const
 Status GridDataDB::AppendOperationLog(const std::string& text) const
 {
     const std::filesystem::path log = Folder() / "GridOpperation.log";
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(log.string().c_str(), "ab"), &std::fclose);
+    const OwnedFile file(std::fopen(log.string().c_str(), "ab"));
     if (!file) return Status::Error("Cannot write the operation log \"" + log.string() + "\".");
     const std::string block = "\"---- Grid Opperation LOG Opened ----\"\r\n" + VersionText() + "\r\n\"Grid File:\"," +
                               path_.string() + "\r\n" + text + "\r\n";

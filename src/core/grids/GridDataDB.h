@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,20 +23,6 @@ struct GridExtents {
     double edgeMinX = 1e32, edgeMaxX = -1e32, edgeMinY = 1e32, edgeMaxY = -1e32;
 };
 
-/// A rendered picture: `width` x `height` pixels, row 0 at the top, each 0xAABBGGRR (red in the lowest byte,
-/// the program's colour layout, with an opaque alpha in the top byte).
-struct RgbaImage {
-    int width = 0;
-    int height = 0;
-    LargeVector<std::uint32_t> pixels;
-};
-
-/// What the picture shows: its pixel rectangle and the world rectangle drawn into it.
-struct GridViewPlan {
-    int pixelLeft = 0, pixelTop = 0, pixelRight = 0, pixelBottom = 0;
-    double worldMinX = 0, worldMaxX = 0, worldMinY = 0, worldMaxY = 0;
-};
-
 /// What to do before writing a grid to a path.
 enum class GridWriteCheck {
     Write,             ///< go ahead
@@ -43,9 +30,13 @@ enum class GridWriteCheck {
     ConfirmOverwrite,  ///< the file exists: ask "Overwrite File: " + path, titled "FILE EXISTS!"
 };
 
-/// One grid in memory: header, float32 cells (rows from the south), ranges, the 4096-bin histogram, extents,
-/// display settings and the rendered picture. The grid viewer holds one per open grid; the table commands and
-/// the grid tools read and write grids through it.
+/// One grid in memory: header, float32 cells (rows from the south), ranges, statistics, the 4096-bin histogram
+/// (from its ".hst" file or equalised) and extents. How the grid is shown is not here: each view keeps its own
+/// settings and picture (GridDisplay), so one grid can be shown by several views at once. The grid viewer holds
+/// one per open grid; the table commands and the grid tools read and write grids through it.
+///
+/// Views only read a grid: several may draw it at the same time on different threads, as long as nothing
+/// changes it meanwhile.
 class GridDataDB {
 public:
     GridDataDB() = default;
@@ -93,9 +84,9 @@ public:
 
     // ---- pictures and coordinates ----
     const GridExtents& Extents() const { return extents_; }
-    /// Image pixels per cell along each axis: 4 below 200 cells on the longer side, 2 below 1000, else 1.
+    /// Image pixels per cell along each axis a view draws with unless it chooses otherwise: 4 below 200 cells on
+    /// the longer side, 2 below 1000, else 1 (always 1 for an ER Mapper grid).
     int DisplayScale() const { return displayScale_; }
-    void SetDisplayScale(int scale) { displayScale_ = scale < 1 ? 1 : scale; }
     /// The cell under an image pixel of an image `width` x `height` (row 0 of the grid at the bottom).
     struct ImageCell {
         int col = 0;
@@ -110,15 +101,12 @@ public:
     std::pair<int, int> FitImage(int width, int height) const;
 
     // ---- ranges and histogram ----
-    /// Minimum and maximum of the valid cells (computed once until the cells change); the display range follows.
+    /// Minimum and maximum of the valid cells (computed once until the cells change). A view that wants them as
+    /// its display range asks GridDisplay::UseCalculatedRange.
     void CalcMinMax();
-    /// The display range from the header's stored IZMIN/IZMAX, or the computed one when those are equal.
-    void UseStoredRange();
     bool StatsDone() const { return statsDone_; }
     float CalcMin() const { return calcMin_; }
     float CalcMax() const { return calcMax_; }
-    float displayMin = 1e32f;
-    float displayMax = -1e32f;
 
     GridHistogram& Histogram() { return histogram_; }
     const GridHistogram& Histogram() const { return histogram_; }
@@ -126,16 +114,9 @@ public:
     /// came from a file. False when there is none or it cannot be read.
     bool ReadHistogramFile();
     /// Equalises the histogram over the cells (see GridHistogram::Equalise), taking the histogram's range, else
-    /// the display range (with refinement), else the stored IZMIN..IZMAX.
-    bool EqualiseHistogram(float fraction);
-
-    // ---- display settings the viewer sets ----
-    bool histogramMode = true;
-    bool fixedLimits = false;
-    bool grey = false;
-    std::filesystem::path colourFile;
-    RgbaImage image;  ///< the picture as drawn; a viewer that draws over it keeps its own copy
-    GridViewPlan viewPlan;
+    /// `viewMin`..`viewMax` (the range a view shows, with refinement), else the stored IZMIN..IZMAX. Without a
+    /// view range, the valid cells' range stands in for it once CalcMinMax has found it.
+    bool EqualiseHistogram(float fraction, float viewMin = 1e32f, float viewMax = -1e32f);
 
     // ---- writers ----
     /// Whether `path` may be written: refuses the grid's own file unless `force`, asks before overwriting an
@@ -150,8 +131,10 @@ public:
     /// "East,North,<base name>" and one "%6.1f,%7.1f,%.3f" line per valid cell; the default path is the grid's
     /// path + ".xyz". Returns the path written.
     Result<std::filesystem::path> WriteXyz(const std::filesystem::path& path = {}) const;
-    /// The histogram table; the default path is the grid's path + "_histogram..xyz".
-    Result<std::filesystem::path> SaveHistogramText(const std::filesystem::path& path = {}) const;
+    /// The histogram table with the cells per bin a view counted when it drew the grid (GridPicture::counts);
+    /// the default path is the grid's path + "_histogram..xyz".
+    Result<std::filesystem::path> SaveHistogramText(std::span<const std::int32_t> counts,
+                                                    const std::filesystem::path& path = {}) const;
     /// The statistics of all cells (three decimals; missing cells count as nulls), computed when asked for.
     StatsCalculator Statistics() const;
     /// Appends the details block: header, ranges, histogram and the statistics report.
@@ -171,8 +154,10 @@ private:
     bool loaded_ = false;
     bool statsDone_ = false;
     float nullValue_ = kGridNull;
-    float calcMin_ = 1e32f;
+    float calcMin_ = 1e32f;  // may be the stored range (ReadGrid)
     float calcMax_ = -1e32f;
+    float validMin_ = 1e32f;  // the range of the valid cells, as CalcMinMax found it
+    float validMax_ = -1e32f;
     GridExtents extents_;
     int displayScale_ = 1;
     GridHistogram histogram_;

@@ -10,6 +10,7 @@
 
 #include "core/util/ByteOrder.h"
 #include "core/util/FileSystem.h"
+#include "core/util/OwnedFile.h"
 
 namespace vorlix {
 namespace {
@@ -26,7 +27,7 @@ int SamplingStep(int count)
 
 Status GridHistogram::ReadFile(const std::filesystem::path& file)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(OpenFileForReading(file), &std::fclose);
+    const OwnedFile stream(OpenFileForReading(file));
     if (!stream) return Status::Error("Cannot open the histogram file \"" + file.string() + "\".");
     std::vector<char> bytes(kFileSize);
     if (std::fread(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size())
@@ -96,7 +97,6 @@ bool GridHistogram::Equalise(std::span<const float> cells, int columns, int rows
             hi = storedMax = sampledHi;
         }
         lookup.fill(0);
-        counts.fill(0);
         cumulative.fill(0);
         samples = 0;
         const float width = (hi - lo) / static_cast<float>(kBins);

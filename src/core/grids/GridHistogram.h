@@ -12,9 +12,9 @@
 
 namespace vorlix {
 
-/// The 4096-bin histogram of a grid: the equalised level (0..4096) of every bin, the cell counts of the last
-/// rendering and the cumulative counts of the last equalisation, over the range minimum..maximum. Its levels
-/// come from a ".hst" file beside the grid or from EqualiseHistogram.
+/// The 4096-bin histogram of a grid: the equalised level (0..4096) of every bin and the cumulative counts of the
+/// last equalisation, over the range minimum..maximum. Its levels come from a ".hst" file beside the grid or from
+/// EqualiseHistogram. (The cells per bin that a view drew are the view's: GridPicture::counts.)
 class GridHistogram {
 public:
     static constexpr int kBins = 4096;
@@ -27,7 +27,6 @@ public:
     float minimum = 1e32f;       ///< empty range: minimum above maximum
     float maximum = -1e32f;
     std::array<std::int32_t, kBins> lookup{};
-    std::array<std::int32_t, kBins> counts{};
     std::array<std::int32_t, kBins> cumulative{};
 
     bool HasRange() const { return minimum <= maximum; }

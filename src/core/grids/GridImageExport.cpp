@@ -5,6 +5,7 @@
 #include <cpl_conv.h>
 #include <gdal_priv.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/mapinfo/MapInfoTextHeaders.h"
@@ -36,10 +37,10 @@ struct PictureGeometry {
     double FirstPixelY() const { return top - pixelY / 2; }
 };
 
-PictureGeometry GeometryOf(const GridDataDB& grid)
+PictureGeometry GeometryOf(const GridDataDB& grid, int scale)
 {
     const GridHeader& h = grid.Header();
-    const int scale = grid.DisplayScale();
+    scale = std::max(scale, 1);
     const GridExtents& e = grid.Extents();
     return {h.DE / scale, h.DV / scale, h.NE * scale, h.NV * scale, e.edgeMinX, e.edgeMaxY};
 }
@@ -96,15 +97,15 @@ std::string GridNonEarthCoordSys(const GridDataDB& grid)
                       e.edgeMaxX, e.edgeMaxY);
 }
 
-std::string GridWorldFileText(const GridDataDB& grid)
+std::string GridWorldFileText(const GridDataDB& grid, int scale)
 {
-    const PictureGeometry g = GeometryOf(grid);
+    const PictureGeometry g = GeometryOf(grid, scale);
     return FormatText(" %f\r\n0\r\n0\r\n-%f\r\n %f\r\n %f", g.pixelX, g.pixelY, g.FirstPixelX(), g.FirstPixelY());
 }
 
-std::string GridBilHeaderText(const GridDataDB& grid)
+std::string GridBilHeaderText(const GridDataDB& grid, int scale)
 {
-    const PictureGeometry g = GeometryOf(grid);
+    const PictureGeometry g = GeometryOf(grid, scale);
     std::string text;
     const auto line = [&](const std::string& l) { text += l + "\r\n"; };
     line("DELTA_X_ORIGIN    0.0 M");
@@ -142,19 +143,20 @@ std::string GridBilHeaderText(const GridDataDB& grid)
     return text;
 }
 
-GridImageExport SaveGridImage(const GridDataDB& grid, const std::filesystem::path& imagePath, std::string_view coordSys)
+GridImageExport SaveGridImage(const GridDataDB& grid, const GridPicture& picture,
+                              const std::filesystem::path& imagePath, std::string_view coordSys)
 {
     const auto fail = [](const std::filesystem::path& file) {
         return GridImageExport{Status::Error("Unable to save image!"), file};
     };
-    if (!WriteRgbaImage(grid.image, imagePath)) return fail(imagePath);
+    if (!WriteRgbaImage(picture.image, imagePath)) return fail(imagePath);
 
     const std::filesystem::path world = Sibling(imagePath, ".bmpw");
-    if (!WriteFileAtomically(world, GridWorldFileText(grid))) return fail(world);
+    if (!WriteFileAtomically(world, GridWorldFileText(grid, picture.scale))) return fail(world);
     const std::filesystem::path bil = Sibling(imagePath, ".hdr");
-    if (!WriteFileAtomically(bil, GridBilHeaderText(grid))) return fail(bil);
+    if (!WriteFileAtomically(bil, GridBilHeaderText(grid, picture.scale))) return fail(bil);
 
-    const PictureGeometry g = GeometryOf(grid);
+    const PictureGeometry g = GeometryOf(grid, picture.scale);
     const GridExtents& e = grid.Extents();
     const std::string raster =
         GridRasterHeader(imagePath.filename().string(), {e.edgeMinX, e.edgeMaxY}, {e.edgeMaxX, e.edgeMaxY}, g.width,

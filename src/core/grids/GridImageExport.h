@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/grids/GridDataDB.h"
+#include "core/grids/GridDisplay.h"
 #include "core/util/Result.h"
 
 namespace vorlix {
@@ -21,19 +22,19 @@ struct GridImageExport {
 /// Encodes RGBA pixels as PNG, JPEG or BMP, chosen by the extension of `path` (any case), written atomically.
 Status WriteRgbaImage(const RgbaImage& image, const std::filesystem::path& path);
 
-/// Saves the grid's rendered picture with its registrations: the picture at `imagePath`, a world file
-/// (<base>.bmpw), a BIL header (<base>.hdr) and a MapInfo raster table (<base>.tab) carrying `coordSys`. Every
-/// registration describes the picture as drawn: DisplayScale() pixels per cell, edges at the grid's edges.
-GridImageExport SaveGridImage(const GridDataDB& grid, const std::filesystem::path& imagePath,
-                              std::string_view coordSys);
+/// Saves a picture of the grid, as a view drew it, with its registrations: the picture at `imagePath`, a world
+/// file (<base>.bmpw), a BIL header (<base>.hdr) and a MapInfo raster table (<base>.tab) carrying `coordSys`.
+/// Every registration describes the picture as drawn: its scale in pixels per cell, edges at the grid's edges.
+GridImageExport SaveGridImage(const GridDataDB& grid, const GridPicture& picture,
+                              const std::filesystem::path& imagePath, std::string_view coordSys);
 
 /// The MapInfo coordinate system for the picture of a grid whose projection is not known: non-earth metres
 /// bounded by the grid's edges.
 std::string GridNonEarthCoordSys(const GridDataDB& grid);
 
-/// The world-file text of the picture (six lines, CR LF between them).
-std::string GridWorldFileText(const GridDataDB& grid);
-/// The BIL header text of the picture (CR LF after every line).
-std::string GridBilHeaderText(const GridDataDB& grid);
+/// The world-file text of a picture of the grid drawn `scale` pixels per cell (six lines, CR LF between them).
+std::string GridWorldFileText(const GridDataDB& grid, int scale);
+/// The BIL header text of a picture of the grid drawn `scale` pixels per cell (CR LF after every line).
+std::string GridBilHeaderText(const GridDataDB& grid, int scale);
 
 }  // namespace vorlix

@@ -12,43 +12,48 @@ namespace {
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 constexpr std::uint32_t kMissingColour = 0xFFFFFFu;
 
-COLOURS ColourTableOf(const GridDataDB& grid, bool invertColourFile)
+COLOURS ColourTableOf(const GridDisplaySettings& settings)
 {
-    COLOURS colours(grid.grey ? COLOURS::luGREY : COLOURS::luRAINBOW);
+    COLOURS colours(settings.grey ? COLOURS::luGREY : COLOURS::luRAINBOW);
     std::error_code ec;
-    if (!grid.colourFile.empty() && std::filesystem::is_regular_file(grid.colourFile, ec))
-        (void)colours.LoadTable(grid.colourFile.string(), invertColourFile);  // an unreadable file keeps the default
+    if (!settings.colourFile.empty() && std::filesystem::is_regular_file(settings.colourFile, ec))
+        (void)colours.LoadTable(settings.colourFile.string(), settings.invertColourFile);  // unreadable: the default
     return colours;
 }
 
 }  // namespace
 
-void GridRenderer::Render(GridDataDB& grid, bool invertColourFile, ProgressSink& progress)
+Status GridRenderer::Render(const GridDataDB& grid, const GridDisplaySettings& settings, GridPicture& picture,
+                            ProgressSink& progress)
 {
     const GridHeader& h = grid.Header();
     const int columns = h.NE;
     const int rows = h.NV;
-    const int scale = grid.DisplayScale();
-    RgbaImage& image = grid.image;
+    const int scale = settings.ScaleFor(grid);
+    RgbaImage& image = picture.image;
+    picture.scale = scale;
+    picture.counts.fill(0);
     image.width = columns * scale;
     image.height = rows * scale;
     const std::size_t pixelCount = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    const GridExtents& e = grid.Extents();
+    picture.viewPlan = {0, 0, image.width, image.height, e.edgeMinX, e.edgeMaxX, e.edgeMinY, e.edgeMaxY};
     if (!grid.IsLoaded() || columns <= 0 || rows <= 0) {
         image.pixels.assign(pixelCount, kOpaque);
-        return;
+        return Status::Ok();
     }
     image.pixels.resize(pixelCount);  // every pixel is written below
 
-    COLOURS colours = ColourTableOf(grid, invertColourFile);
-    GridHistogram& histogram = grid.Histogram();
-    const float minimum = grid.histogramMode ? histogram.minimum : grid.displayMin;
-    const float maximum = grid.histogramMode ? histogram.maximum : grid.displayMax;
+    COLOURS colours = ColourTableOf(settings);
+    const GridHistogram& histogram = grid.Histogram();
+    const bool histogramMode = settings.histogramMode;
+    const float minimum = histogramMode ? histogram.minimum : settings.displayMin;
+    const float maximum = histogramMode ? histogram.maximum : settings.displayMax;
     float width = (maximum - minimum) / static_cast<float>(GridHistogram::kBins);
     if (!(width > 0)) width = 0.001f;
     colours.SetRange(minimum, maximum);
-    if (grid.fixedLimits) colours.SetRange(grid.displayMin, grid.displayMax);
-    histogram.counts.fill(0);
-
+    if (settings.fixedLimits) colours.SetRange(settings.displayMin, settings.displayMax);
+    GridBinCounts& counts = picture.counts;
     // The histogram levels (0..4096) map onto the table in steps of 16.
     const std::vector<Colour>& table = colours.Table();
     const auto levelColour = [&](int level) -> Colour {
@@ -64,26 +69,27 @@ void GridRenderer::Render(GridDataDB& grid, bool invertColourFile, ProgressSink&
     };
 
     progress.Begin("Drawing grid", rows / 10);
+    const GridCells& allCells = grid.Cells();
     std::vector<std::uint32_t> line(static_cast<std::size_t>(columns));
     for (int r = 0; r < rows; ++r) {
-        const float* cells = grid.Cells().data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(columns);
+        const float* cells = allCells.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(columns);
         for (int c = 0; c < columns; ++c) {
             const float v = cells[c];
             Colour colour = kMissingColour;
             if (grid.IsValid(v)) {
                 const int bin = binOf(v);
                 const bool inside = bin >= 0 && bin < GridHistogram::kBins;
-                if (grid.histogramMode) {
+                if (histogramMode) {
                     int level = 0;
                     if (inside) {
                         level = histogram.lookup[static_cast<std::size_t>(bin)];
-                        ++histogram.counts[static_cast<std::size_t>(bin)];
+                        ++counts[static_cast<std::size_t>(bin)];
                     } else if (bin >= GridHistogram::kBins) {
                         level = GridHistogram::kBins - 1;
                     }
                     colour = levelColour(level);
                 } else {
-                    if (inside) ++histogram.counts[static_cast<std::size_t>(bin)];
+                    if (inside) ++counts[static_cast<std::size_t>(bin)];
                     colour = colours.ColourOf(v, false);
                 }
             }
@@ -100,34 +106,33 @@ void GridRenderer::Render(GridDataDB& grid, bool invertColourFile, ProgressSink&
             }
             for (int c = 0; c < columns; ++c) std::fill_n(out + c * scale, scale, line[static_cast<std::size_t>(c)]);
         }
-        if (r % 10 == 9) progress.Advance(r / 10 + 1);
-    }
-    if (!grid.StatsDone()) {
-        // The computed range becomes known; the display range stays what it was drawn with.
-        const float shownMin = grid.displayMin;
-        const float shownMax = grid.displayMax;
-        grid.CalcMinMax();
-        grid.displayMin = shownMin;
-        grid.displayMax = shownMax;
-    }
-
-    const GridExtents& e = grid.Extents();
-    grid.viewPlan = {0, 0, image.width, image.height, e.edgeMinX, e.edgeMaxX, e.edgeMinY, e.edgeMaxY};
-}
-
-Status GridRenderer::LoadGridImage(GridDataDB& grid, const GridLoadOptions& options, ProgressSink& progress)
-{
-    if (Status read = grid.ReadGrid(); !read) return read;
-    if (options.recomputeHistogram || !grid.ReadHistogramFile()) grid.EqualiseHistogram(0.95f);
-    if (!grid.histogramMode && !grid.fixedLimits) {
-        if (options.calculatedRange) {
-            grid.CalcMinMax();
-        } else {
-            grid.UseStoredRange();
+        if (r % 10 == 9) {
+            progress.Advance(r / 10 + 1);
+            if (progress.IsCancelled()) return Status::Cancelled(kCancelled);
         }
     }
-    Render(grid, options.invertColourFile, progress);
     return Status::Ok();
+}
+
+Status GridRenderer::LoadGridImage(GridDataDB& grid, GridDisplay& display, const GridLoadOptions& options,
+                                   ProgressSink& progress)
+{
+    if (Status read = grid.ReadGrid(); !read) return read;
+    // The valid cells' range is what equalisation falls back on when neither the histogram nor the view has a
+    // range. A Geosoft grid knows it from reading; an ER Mapper grid has no stored range to fall back on further
+    // (its IZMIN and IZMAX are both 0), and without this its equalised picture came out in a single colour.
+    grid.CalcMinMax();
+    GridDisplaySettings& settings = display.settings;
+    if (options.recomputeHistogram || !grid.ReadHistogramFile())
+        grid.EqualiseHistogram(0.95f, settings.displayMin, settings.displayMax);
+    if (!settings.histogramMode && !settings.fixedLimits) {
+        if (options.calculatedRange) {
+            display.UseCalculatedRange(grid);
+        } else {
+            display.UseStoredRange(grid);
+        }
+    }
+    return Render(grid, settings, display.picture, progress);
 }
 
 }  // namespace vorlix

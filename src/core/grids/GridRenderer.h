@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/grids/GridDataDB.h"
+#include "core/grids/GridDisplay.h"
 #include "core/util/Progress.h"
 
 namespace vorlix {
@@ -11,22 +12,26 @@ namespace vorlix {
 struct GridLoadOptions {
     bool recomputeHistogram = false;  ///< equalise even when a ".hst" file exists
     bool calculatedRange = false;     ///< display the computed range instead of the stored one
-    bool invertColourFile = false;
 };
 
-/// Draws a grid's picture: every valid cell coloured through the grid's colour table (rainbow, grey, or its
-/// colour file) over its display range, or through its equalised histogram in histogram mode; missing cells
-/// white. Each cell fills DisplayScale() x DisplayScale() pixels, the first row at the bottom. Also counts the
-/// cells per histogram bin and sets the view plan.
+/// Draws grids as pictures: every valid cell coloured through the view's colour table (rainbow, grey, or its
+/// colour file) over its display range, or through the grid's equalised histogram in histogram mode; missing
+/// cells white. Each cell fills scale x scale pixels, the first row at the bottom.
 class GridRenderer {
 public:
-    /// `invertColourFile` reverses a colour file's entries (the viewer's invert option).
-    static void Render(GridDataDB& grid, bool invertColourFile = false,
-                       ProgressSink& progress = NullProgress::Instance());
+    /// The message of a drawing stopped through its progress sink.
+    static constexpr const char* kCancelled = "Drawing the grid was cancelled.";
+
+    /// Draws `grid` as `settings` ask into `picture`, the caller's buffer (its pixels are reused when they are
+    /// already the right size), counting the cells per histogram bin and setting the view plan. The grid is only
+    /// read. Reports rows through `progress` and stops when it is cancelled (the picture is then incomplete).
+    static Status Render(const GridDataDB& grid, const GridDisplaySettings& settings, GridPicture& picture,
+                         ProgressSink& progress = NullProgress::Instance());
 
     /// Reads the grid (when not yet loaded), takes its histogram from the ".hst" beside it or equalises one,
-    /// chooses the display range unless histogram mode or fixed limits are on, and draws the picture.
-    static Status LoadGridImage(GridDataDB& grid, const GridLoadOptions& options = {},
+    /// chooses the view's display range unless histogram mode or fixed limits are on, and draws the view's
+    /// picture.
+    static Status LoadGridImage(GridDataDB& grid, GridDisplay& display, const GridLoadOptions& options = {},
                                 ProgressSink& progress = NullProgress::Instance());
 };
 

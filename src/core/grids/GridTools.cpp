@@ -29,7 +29,7 @@ Status SubtractGrid(GridDataDB& a, const GridDataDB& b)
     a.CalcMinMax();
     a.MutableHeader().IZMIN = a.CalcMin();
     a.MutableHeader().IZMAX = a.CalcMax();
-    a.EqualiseHistogram(0.95f);
+    a.EqualiseHistogram(0.95f, a.CalcMin(), a.CalcMax());
     return Status::Ok();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/grids/GridDataDB.h"
+#include "core/grids/GridDisplay.h"
 #include "core/util/Result.h"
 
 namespace vorlix {

@@ -39,19 +39,19 @@ GdalErrorCollector::~GdalErrorCollector()
     CPLPopErrorHandler();
 }
 
-const GdalErrorCollector::Report* GdalErrorCollector::firstFailure() const
+const GdalErrorCollector::Report* GdalErrorCollector::FirstFailure() const
 {
     const auto it = std::find_if(reports_.begin(), reports_.end(), [](const Report& r) { return r.failure; });
     return it == reports_.end() ? nullptr : &*it;
 }
 
-const GdalErrorCollector::Report* GdalErrorCollector::first(int number) const
+const GdalErrorCollector::Report* GdalErrorCollector::First(int number) const
 {
     const auto it = std::find_if(reports_.begin(), reports_.end(), [&](const Report& r) { return r.number == number; });
     return it == reports_.end() ? nullptr : &*it;
 }
 
-std::vector<std::string> GdalErrorCollector::warnings() const
+std::vector<std::string> GdalErrorCollector::Warnings() const
 {
     std::vector<std::string> messages;
     for (const Report& r : reports_)

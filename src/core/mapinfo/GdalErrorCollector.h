@@ -29,16 +29,16 @@ public:
         std::string message;
     };
 
-    const std::vector<Report>& reports() const { return reports_; }
+    const std::vector<Report>& Reports() const { return reports_; }
     /// The first failure, or the first report with `number`; nullptr when there is none.
-    const Report* firstFailure() const;
-    const Report* first(int number) const;
+    const Report* FirstFailure() const;
+    const Report* First(int number) const;
     /// The warnings' messages without repeats, in order.
-    std::vector<std::string> warnings() const;
+    std::vector<std::string> Warnings() const;
 
     /// At most this many reports are kept; later ones are only counted.
     static constexpr std::size_t kMaxReports = 1000;
-    std::size_t droppedReports() const { return dropped_; }
+    std::size_t DroppedReports() const { return dropped_; }
 
 private:
     friend struct GdalErrorSink;

@@ -34,7 +34,7 @@ std::optional<MapInfoBounds> MITAB::BoundsAround(const std::optional<MapInfoBoun
     return MapInfoBounds{extent->xMin - rangeX, extent->yMin - rangeY, extent->xMax + rangeX, extent->yMax + rangeY};
 }
 
-std::optional<MapInfoBounds> MITAB::tableBounds() const
+std::optional<MapInfoBounds> MITAB::TableBounds() const
 {
     std::optional<MapInfoBounds> extent;
     for (const POLYGON& feature : features_)
@@ -72,23 +72,23 @@ MITAB::FeatureSource ListSource(const std::vector<POLYGON>& features)
 
 Status MITAB::writeLineTable(const std::filesystem::path& path, ProgressSink& progress)
 {
-    return write(path, false, tableBounds(), ListSource(features_), static_cast<std::int64_t>(features_.size()),
+    return Write(path, false, TableBounds(), ListSource(features_), static_cast<std::int64_t>(features_.size()),
                  progress);
 }
 
 Status MITAB::writePointTable(const std::filesystem::path& path, ProgressSink& progress)
 {
-    return write(path, true, tableBounds(), ListSource(features_), static_cast<std::int64_t>(features_.size()),
+    return Write(path, true, TableBounds(), ListSource(features_), static_cast<std::int64_t>(features_.size()),
                  progress);
 }
 
 Status MITAB::writePointTable(const std::filesystem::path& path, const std::optional<MapInfoBounds>& vertexExtent,
                               const FeatureSource& next, std::int64_t count, ProgressSink& progress)
 {
-    return write(path, true, BoundsAround(vertexExtent), next, count, progress);
+    return Write(path, true, BoundsAround(vertexExtent), next, count, progress);
 }
 
-Status MITAB::write(const std::filesystem::path& path, bool pointTable, const std::optional<MapInfoBounds>& bounds,
+Status MITAB::Write(const std::filesystem::path& path, bool pointTable, const std::optional<MapInfoBounds>& bounds,
                     const FeatureSource& next, std::int64_t count, ProgressSink& progress)
 {
     warnings_.clear();
@@ -99,7 +99,7 @@ Status MITAB::write(const std::filesystem::path& path, bool pointTable, const st
     ProgressTicker ticker(progress, 1024);
     std::int64_t done = 0;
     for (const POLYGON* feature = next(); feature != nullptr; feature = next()) {
-        if (!ticker.Tick(++done)) return Status::Error(kCancelled);
+        if (!ticker.Tick(++done)) return Status::Cancelled(kCancelled);
         if (feature->vertices.empty()) continue;
         Status written;
         if (pointTable) {
@@ -113,9 +113,9 @@ Status MITAB::write(const std::filesystem::path& path, bool pointTable, const st
         }
         if (!written) return written;
     }
-    if (progress.IsCancelled()) return Status::Error(kCancelled);
-    const Status committed = writer.Commit(HeaderText(writer.fields(), pointTable));
-    warnings_ = writer.warnings();
+    if (progress.IsCancelled()) return Status::Cancelled(kCancelled);
+    const Status committed = writer.Commit(HeaderText(writer.Fields(), pointTable));
+    warnings_ = writer.Warnings();
     return committed;
 }
 

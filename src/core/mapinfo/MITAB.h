@@ -50,7 +50,7 @@ public:
 
     /// The table bounds: the range of all vertices widened by that range again on every side (a range of zero
     /// counts as 0.0001), so the data fill the middle third. Absent when no feature has a vertex.
-    std::optional<MapInfoBounds> tableBounds() const;
+    std::optional<MapInfoBounds> TableBounds() const;
     /// The same rule from the range of the vertices.
     static std::optional<MapInfoBounds> BoundsAround(const std::optional<MapInfoBounds>& vertexExtent);
     /// `extent` widened to take in `v` (started at `v` when absent).
@@ -59,16 +59,16 @@ public:
     /// point tables.
     static std::string HeaderText(const std::vector<MapInfoField>& fields, bool pointTable);
 
-    const std::vector<POLYGON>& features() const { return features_; }
-    const std::vector<MapInfoField>& fields() const { return fields_; }
+    const std::vector<POLYGON>& Features() const { return features_; }
+    const std::vector<MapInfoField>& Fields() const { return fields_; }
     /// What the last write warned about (values cut to their field width, the driver's own warnings).
-    const std::vector<std::string>& warnings() const { return warnings_; }
+    const std::vector<std::string>& Warnings() const { return warnings_; }
 
     /// The MapInfo CoordSys text the tables are written in.
     std::string coordSys = kDefaultCoordSys;
 
 private:
-    Status write(const std::filesystem::path& path, bool pointTable, const std::optional<MapInfoBounds>& bounds,
+    Status Write(const std::filesystem::path& path, bool pointTable, const std::optional<MapInfoBounds>& bounds,
                  const FeatureSource& next, std::int64_t count, ProgressSink& progress);
 
     std::vector<POLYGON> features_;

@@ -13,6 +13,7 @@
 #include "core/table/TextMatch.h"
 #include "core/util/CommaText.h"
 #include "core/util/FileSystem.h"
+#include "core/util/OwnedFile.h"
 
 namespace vorlix {
 namespace {
@@ -27,7 +28,7 @@ GDALDatasetUniquePtr OpenMapInfo(const std::filesystem::path& path)
 
 std::string FailureText(const GdalErrorCollector& errors)
 {
-    const GdalErrorCollector::Report* failure = errors.firstFailure();
+    const GdalErrorCollector::Report* failure = errors.FirstFailure();
     return failure != nullptr && !failure->message.empty() ? " " + failure->message : std::string();
 }
 
@@ -191,7 +192,7 @@ std::string DeclaredEncoding(const std::filesystem::path& path)
     };
     // The declaration sits in the table's first lines; a .mif holds all its objects after them, so only the
     // start of the file is read.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFileForReading(path), &std::fclose);
+    const OwnedFile file(OpenFileForReading(path));
     if (!file) return {};
     std::string head(4096, '\0');
     head.resize(std::fread(head.data(), 1, head.size(), file.get()));
@@ -275,7 +276,7 @@ Result<MapInfoLayer> MapInfoLayer::Read(const std::filesystem::path& path)
         }
         result.features_.push_back(std::move(out));
     }
-    if (errors.firstFailure() != nullptr)
+    if (errors.FirstFailure() != nullptr)
         return Status::Error("Cannot read MapInfo table \"" + path.string() + "\"." + FailureText(errors));
     if (anyVertex) result.extent_ = extent;
     return result;
@@ -316,7 +317,7 @@ Status CopyMapInfoTable(const std::filesystem::path& source, const std::filesyst
     for (OGRFeatureUniquePtr feature(layer->GetNextFeature()); feature; feature.reset(layer->GetNextFeature())) {
         if (Status written = (*writer)->WriteCopy(*feature); !written) return written;
     }
-    if (errors.firstFailure() != nullptr)
+    if (errors.FirstFailure() != nullptr)
         return Status::Error("Cannot read MapInfo table \"" + source.string() + "\"." + FailureText(errors));
     return (*writer)->Commit({});
 }

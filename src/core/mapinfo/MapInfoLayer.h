@@ -42,15 +42,15 @@ public:
     /// True when GDAL's MapInfo driver opens the file as a native or MIF table.
     static bool IsVectorTable(const std::filesystem::path& path);
 
-    const std::filesystem::path& path() const { return path_; }
-    const std::vector<std::string>& fieldNames() const { return fieldNames_; }
+    const std::filesystem::path& Path() const { return path_; }
+    const std::vector<std::string>& FieldNames() const { return fieldNames_; }
     /// The fields with their MapInfo types, as a copy of the table would create them.
-    const std::vector<MapInfoField>& fields() const { return fields_; }
-    const std::vector<MapInfoFeature>& features() const { return features_; }
+    const std::vector<MapInfoField>& Fields() const { return fields_; }
+    const std::vector<MapInfoFeature>& Features() const { return features_; }
     /// "CoordSys Earth Projection ..." (or "CoordSys NonEarth ..."); empty when the table has none.
-    const std::string& coordSys() const { return coordSys_; }
+    const std::string& CoordSys() const { return coordSys_; }
     /// The extent of every vertex; absent when the table has no vertex.
-    const std::optional<MapInfoBounds>& extent() const { return extent_; }
+    const std::optional<MapInfoBounds>& Extent() const { return extent_; }
 
     /// One POLYGON per feature, as the map layer and the polygon tools use them: every part's vertices one after
     /// another; for a region, after each part, the feature's first vertex again unless the POLYGON already ends

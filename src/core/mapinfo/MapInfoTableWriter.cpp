@@ -2,8 +2,6 @@
 // Copyright (C) 2026 The Vorlix developers
 #include "core/mapinfo/MapInfoTableWriter.h"
 
-#include "core/util/FileSystem.h"
-
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "core/table/TextMatch.h"
 #include "core/util/AtomicFileWriter.h"
 #include "core/util/CommaText.h"
+#include "core/util/FileSystem.h"
 #include "core/util/Numbers.h"
 #include "core/util/TextEncoding.h"
 
@@ -76,7 +75,7 @@ int DatumCode(std::string_view coordSys)
 
 std::string FirstFailureText(const GdalErrorCollector& errors)
 {
-    const GdalErrorCollector::Report* failure = errors.firstFailure();
+    const GdalErrorCollector::Report* failure = errors.FirstFailure();
     return failure != nullptr && !failure->message.empty() ? " " + failure->message : std::string();
 }
 
@@ -274,11 +273,11 @@ Status MapInfoTableWriter::WriteFeature(void* opaque)
     auto* feature = static_cast<OGRFeature*>(opaque);
     GdalErrorCollector errors;
     const OGRErr result = layer_->CreateFeature(feature);
-    for (const std::string& warning : errors.warnings())
+    for (const std::string& warning : errors.Warnings())
         if (warnings_.size() < kMaxWarnings &&
             std::find(warnings_.begin(), warnings_.end(), warning) == warnings_.end())
             warnings_.push_back(warning);
-    if (result != OGRERR_NONE || errors.firstFailure() != nullptr)
+    if (result != OGRERR_NONE || errors.FirstFailure() != nullptr)
         return Status::Error("Cannot write feature " + std::to_string(featuresWritten_ + 1) + " to MapInfo table \"" +
                              target_.string() + "\"." + FirstFailureText(errors));
     ++featuresWritten_;
@@ -341,12 +340,12 @@ Status MapInfoTableWriter::Commit(std::string_view headerText)
         GDALClose(dataset_);
         dataset_ = nullptr;
         layer_ = nullptr;
-        if (errors.first(GdalErrorCollector::kObjectsOutsideBounds) != nullptr) {
+        if (errors.First(GdalErrorCollector::kObjectsOutsideBounds) != nullptr) {
             Discard();
             return Status::Error("Some features lie outside the bounds of MapInfo table \"" + target_.string() +
                                  "\"; the table was not written.");
         }
-        if (errors.firstFailure() != nullptr) {
+        if (errors.FirstFailure() != nullptr) {
             const std::string reason = FirstFailureText(errors);
             Discard();
             return Status::Error("Cannot write MapInfo table \"" + target_.string() + "\"." + reason);
@@ -378,7 +377,7 @@ Status MapInfoTableWriter::Commit(std::string_view headerText)
     return Status::Ok();
 }
 
-std::vector<std::string> MapInfoTableWriter::warnings() const
+std::vector<std::string> MapInfoTableWriter::Warnings() const
 {
     std::vector<std::string> all = warnings_;
     if (cutValues_ > 0)

@@ -61,7 +61,7 @@ public:
     MapInfoTableWriter& operator=(const MapInfoTableWriter&) = delete;
 
     /// The fields as created (see `NormaliseMapInfoFields`).
-    const std::vector<MapInfoField>& fields() const { return fields_; }
+    const std::vector<MapInfoField>& Fields() const { return fields_; }
 
     /// A "Map Symbols" font point, symbol 35 (a star), `size` points (1 to 48), in `colour`.
     Status WritePoint(const Vertex& at, const std::vector<std::string>& values, int size, Colour colour);
@@ -77,8 +77,8 @@ public:
     Status Commit(std::string_view headerText);
 
     /// What the driver warned about, and values cut to their field's width; for the caller's log.
-    std::vector<std::string> warnings() const;
-    std::size_t featuresWritten() const { return featuresWritten_; }
+    std::vector<std::string> Warnings() const;
+    std::size_t FeaturesWritten() const { return featuresWritten_; }
 
 private:
     MapInfoTableWriter() = default;

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "core/table/TextMatch.h"
+#include "core/util/LocalTime.h"
 
 namespace vorlix {
 namespace {
@@ -49,16 +51,11 @@ std::string ModificationText(const std::string& name)
     const auto stamp = fs::last_write_time(fs::path(AFile::NativePath(name)), ec);
     if (ec) return {};
     const auto system = std::chrono::file_clock::to_sys(stamp);
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(system);
-    std::tm local{};
-#ifdef _WIN32
-    if (localtime_s(&local, &seconds) != 0) return {};
-#else
-    if (localtime_r(&seconds, &local) == nullptr) return {};
-#endif
+    const std::optional<std::tm> local = LocalTime(std::chrono::system_clock::to_time_t(system));
+    if (!local) return {};
     char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d_%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                  local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(text, sizeof text, "%04d%02d%02d_%02d%02d%02d", local->tm_year + 1900, local->tm_mon + 1,
+                  local->tm_mday, local->tm_hour, local->tm_min, local->tm_sec);
     return text;
 }
 

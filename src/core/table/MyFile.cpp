@@ -32,11 +32,7 @@ std::string CutAtLineFeed(std::string text)
 
 MyFile::MyFile(std::string name) : fileName(std::move(name)), parts(fileName) {}
 
-MyFile::~MyFile()
-{
-    if (in_) std::fclose(in_);
-    if (appendFile_) std::fclose(appendFile_);
-}
+MyFile::~MyFile() = default;
 
 bool MyFile::OpenRead()
 {
@@ -46,7 +42,7 @@ bool MyFile::OpenRead()
     lineNumber = 0;
     linesRead = 0;
     lineOffsets.clear();
-    in_ = OpenFileForReading(std::filesystem::path(AFile::NativePath(fileName)));
+    in_.reset(OpenFileForReading(std::filesystem::path(AFile::NativePath(fileName))));
     input_.clear();
     inputPos_ = 0;
     inputOffset_ = 0;
@@ -63,7 +59,7 @@ bool MyFile::OpenWrite(bool append)
     lineOffsets.clear();
     const std::string native = AFile::NativePath(fileName);
     if (append) {
-        appendFile_ = std::fopen(native.c_str(), "ab");
+        appendFile_.reset(std::fopen(native.c_str(), "ab"));
         return appendFile_ != nullptr;
     }
     writer_ = std::make_unique<AtomicFileWriter>(std::filesystem::path(native));
@@ -82,7 +78,7 @@ bool MyFile::Refill()
     inputPos_ = 0;
     const std::size_t old = input_.size();
     input_.resize(old + kReadAhead);
-    const std::size_t got = std::fread(input_.data() + old, 1, kReadAhead, in_);
+    const std::size_t got = std::fread(input_.data() + old, 1, kReadAhead, in_.get());
     input_.resize(old + got);
     if (got == 0) inputEnded_ = true;
     return got > 0;
@@ -170,7 +166,7 @@ std::string MyFile::CurrentLine() const
 bool MyFile::Write(std::string_view text)
 {
     if (writer_) return writer_->Write(text);
-    if (appendFile_) return std::fwrite(text.data(), 1, text.size(), appendFile_) == text.size();
+    if (appendFile_) return std::fwrite(text.data(), 1, text.size(), appendFile_.get()) == text.size();
     return false;
 }
 
@@ -182,14 +178,8 @@ bool MyFile::WriteLine(std::string_view text)
 bool MyFile::Close()
 {
     bool ok = true;
-    if (in_) {
-        std::fclose(in_);
-        in_ = nullptr;
-    }
-    if (appendFile_) {
-        ok = std::fclose(appendFile_) == 0;
-        appendFile_ = nullptr;
-    }
+    in_.reset();
+    if (appendFile_) ok = std::fclose(appendFile_.release()) == 0;
     if (writer_) {
         ok = writer_->Commit().ok();
         writer_.reset();

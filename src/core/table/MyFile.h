@@ -12,6 +12,7 @@
 
 #include "core/table/AFile.h"
 #include "core/util/AtomicFileWriter.h"
+#include "core/util/OwnedFile.h"
 #include "core/util/Progress.h"
 
 namespace vorlix {
@@ -75,9 +76,9 @@ public:
 private:
     bool Refill();
 
-    std::FILE* in_ = nullptr;
+    OwnedFile in_;
     std::unique_ptr<AtomicFileWriter> writer_;
-    std::FILE* appendFile_ = nullptr;
+    OwnedFile appendFile_;
     std::vector<char> input_;  // raw bytes read ahead from the file
     std::size_t inputPos_ = 0;
     std::int64_t inputOffset_ = 0;  // file offset of input_[0]

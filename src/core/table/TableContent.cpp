@@ -67,7 +67,7 @@ Status Guarded(TableContent& content, const AFile& file, Step&& step)
     try {
         return step();
     } catch (const TableParseCancelled&) {
-        return emptied(Status::Error(TextFileReader::kCancelled));
+        return emptied(Status::Cancelled(TextFileReader::kCancelled));
     } catch (const std::bad_alloc&) {
         return emptied(Status::Error("Not enough memory to split the lines of " + file.fullName + " into cells"));
     } catch (const std::length_error& error) {

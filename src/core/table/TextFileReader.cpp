@@ -12,6 +12,7 @@
 #include <new>
 
 #include "core/util/FileSystem.h"
+#include "core/util/OwnedFile.h"
 #include "core/util/TextEncoding.h"
 
 namespace vorlix {
@@ -60,11 +61,6 @@ Status ReadFailure(const std::string& fileName, const std::string& reason)
     return Status::Error("Exception: " + reason + "\n" + fileName);
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
 // Reads up to `limit` bytes of the file (all of it when limit is 0) into a buffer. A file that shrinks while it
 // is read gives what was there; one that grows gives its size at the start.
 Result<std::shared_ptr<TextBuffer>> ReadBytes(const std::string& fileName, std::size_t limit,
@@ -73,7 +69,7 @@ Result<std::shared_ptr<TextBuffer>> ReadBytes(const std::string& fileName, std::
     std::error_code ec;
     const std::filesystem::path path(fileName);
     if (std::filesystem::is_directory(path, ec)) return ReadFailure(fileName, "The name is a folder, not a file");
-    FilePtr file(OpenFileForReading(path));
+    OwnedFile file(OpenFileForReading(path));
     if (!file) return ReadFailure(fileName, std::strerror(errno));
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec || size == 0) {
@@ -108,7 +104,7 @@ Result<std::shared_ptr<TextBuffer>> ReadBytes(const std::string& fileName, std::
         if (got == 0) break;
         done += got;
         progress.Advance(static_cast<std::int64_t>(done));
-        if (progress.IsCancelled()) return Status::Error(TextFileReader::kCancelled);
+        if (progress.IsCancelled()) return Status::Cancelled(TextFileReader::kCancelled);
     }
     if (std::ferror(file.get())) return ReadFailure(fileName, std::strerror(errno));
     buffer->SetSize(done);

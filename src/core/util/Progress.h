@@ -4,7 +4,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "core/util/Result.h"
 
 namespace vorlix {
 
@@ -72,5 +75,13 @@ private:
     std::int64_t stride_;
     std::int64_t lastReported_ = 0;
 };
+
+/// The outcome of a step that failed while `progress` may have been cancelled: work stopped from outside (an
+/// interrupted database statement) fails with a message of its own, which is the cancel, not an error.
+inline Status FailureOrCancel(Status failure, const ProgressSink& progress, std::string_view cancelMessage)
+{
+    if (progress.IsCancelled()) return Status::Cancelled(std::string(cancelMessage));
+    return failure;
+}
 
 }  // namespace vorlix

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <span>
+#include <string>
 
 #include "core/table/StringGrid.h"
 
@@ -30,6 +32,28 @@ public:
     /// Tells the views that the cells of one grid row changed through grid() (its size did not change); cheaper
     /// than GridChanged and keeps the views' scroll position and selection.
     void RowChanged(int gridRow);
+
+    // Changes of shape that tell the views exactly what moved, so that they keep their scroll position, selection
+    // and current cell (GridChanged resets all three). Rows are grid rows; the header row (grid row 0 of a grid
+    // with a fixed row) is not inserted, removed or moved by these.
+
+    /// Inserts `count` empty rows before grid row `gridRow` (the row count appends).
+    void InsertRows(int gridRow, int count);
+    /// Removes `count` rows from grid row `gridRow` on.
+    void RemoveRows(int gridRow, int count);
+    /// Moves grid row `from` to position `to` (StringGrid::MoveRow).
+    void MoveRow(int from, int to);
+    /// Inserts `count` empty columns before column `col` (the column count appends).
+    void InsertColumns(int col, int count);
+    /// Removes `count` columns from column `col` on.
+    void RemoveColumns(int col, int count);
+    /// Appends every row of `rows` (their cells and attached bytes), widening the grid when they are wider. When
+    /// the grid has a fixed row but no rows yet, the first appended row becomes the header.
+    void AppendRows(const StringGrid& rows);
+    /// Writes `cells` into grid row `gridRow` from column `firstCol` on (the header when it is the fixed row),
+    /// with the bytes in `objects` attached where given; the views repaint just those cells.
+    void SetRowCells(int gridRow, int firstCol, std::span<const std::string> cells,
+                     std::span<const CellBytes> objects = {});
 
     /// Grid rows shown in the header (1 when the grid has a fixed row, else 0).
     int HeaderRows() const { return grid_.FixedRows() > 0 ? 1 : 0; }

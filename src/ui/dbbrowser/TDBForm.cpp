@@ -4,16 +4,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -31,12 +30,14 @@
 #include "core/util/TextEncoding.h"
 #include "core/util/Version.h"
 #include "settings/SettingsStore.h"
+#include "ui/common/BackgroundTask.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/MemoEdit.h"
 #include "ui/common/PanelStatusBar.h"
 #include "ui/common/QtText.h"
-#include "ui/common/StatusBarProgress.h"
 #include "ui/common/StringGridView.h"
+#include "ui/common/WaitCursor.h"
+#include "ui/dbbrowser/BatchRowFeed.h"
 #include "ui/dbbrowser/CustomQueryPage.h"
 #include "ui/dbbrowser/DbInfoPage.h"
 #include "ui/dbbrowser/DbLeftPanel.h"
@@ -45,6 +46,7 @@
 #include "ui/dbbrowser/FileSelectionPage.h"
 #include "ui/dbbrowser/FixDtmPage.h"
 #include "ui/dbbrowser/LookupPage.h"
+#include "ui/dbbrowser/LookupRowFeed.h"
 
 namespace vorlix::ui {
 namespace {
@@ -57,42 +59,6 @@ const QString kCsvFilter = QStringLiteral("Comma Separated Values (*.csv)|*.csv"
 const QString kSqlFilter = QStringLiteral("SQL Queries (*.sql)|*.sql");
 
 enum Page { kDefaultSelectPage, kCustomQueryPage, kDbInfoPage, kFixDtmPage, kLookupPage };
-
-// A grid is refreshed at most this often while a batch or a lookup runs, so that a long run is not spent
-// re-parsing and repainting its output after every statement.
-constexpr qint64 kRefreshMilliseconds = 200;
-
-/// Long work on the interface thread: the wait cursor and the status-bar progress bar for as long as it lasts, and
-/// `working` set so that the window is not closed under it. The bar is hidden again at the end unless the work
-/// leaves it showing where it stopped (the batch does).
-class LongWork {
-public:
-    LongWork(StatusBarProgress& bar, bool keepBar, bool& working)
-        : bar_(bar), keepBar_(keepBar), working_(working), wasWorking_(working)
-    {
-        working_ = true;
-    }
-    ~LongWork()
-    {
-        working_ = wasWorking_;
-        if (!keepBar_) bar_.hide();
-    }
-    LongWork(const LongWork&) = delete;
-    LongWork& operator=(const LongWork&) = delete;
-
-private:
-    WaitCursor cursor_;
-    StatusBarProgress& bar_;
-    bool keepBar_;
-    bool& working_;
-    bool wasWorking_;
-};
-
-/// Lets the window repaint what a long run has shown so far (user input waits until the run has ended).
-void RepaintDuringWork()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 }  // namespace
 
@@ -139,7 +105,10 @@ TDBForm::TDBForm(Dialogs& dialogs, QStringList parameters, QWidget* parent)
     StatusBar1 = new PanelStatusBar({2}, {tr("Query")}, this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
-    progress_ = new StatusBarProgress(StatusBar1);
+    task_ = std::make_unique<BackgroundTask>(this, StatusBar1);
+    task_->Bar()->setObjectName(QStringLiteral("ProgressBar1"));
+    // A cancel also stops the statement that is running, not only the work between statements.
+    task_->SetCancelAction([this] { session_.Interrupt(); });
 
     BuildMenu();
     ConnectHandlers();
@@ -156,6 +125,59 @@ TDBForm::TDBForm(Dialogs& dialogs, QStringList parameters, QWidget* parent)
 
 TDBForm::~TDBForm() = default;
 
+bool TDBForm::IsBusy() const
+{
+    return task_->IsRunning();
+}
+
+template <class Work, class Deliver>
+bool TDBForm::RunInBackground(Work work, Deliver deliver)
+{
+    if (task_->IsRunning()) return false;
+    const bool started = task_->Start(std::move(work), [this, deliver = std::move(deliver)](auto&&... result) mutable {
+        SetBusy(false);
+        deliver(std::forward<decltype(result)>(result)...);
+    });
+    if (started) SetBusy(true);
+    return started;
+}
+
+void TDBForm::SetBusy(bool busy)
+{
+    if (!busy) {
+        for (const QPointer<QWidget>& control : disabledWhileBusy_) {
+            if (control) control->setEnabled(true);
+        }
+        disabledWhileBusy_.clear();
+        OpenDB1->setEnabled(true);
+        SaveDBInfo1->setEnabled(true);
+        UpdateHistoryButtons();
+        return;
+    }
+    // Everything that starts database work or replaces a grid the work writes; grids, editors and pages stay
+    // usable.
+    std::vector<QWidget*> controls{left_->ListBoxTables, left_->FileSelection};
+    for (QWidget* area : std::initializer_list<QWidget*>{PageControl1, left_})
+        for (QPushButton* button : area->findChildren<QPushButton*>()) controls.push_back(button);
+    for (QWidget* control : controls) {
+        if (!control->isEnabled()) continue;
+        control->setEnabled(false);
+        disabledWhileBusy_.emplace_back(control);
+    }
+    OpenDB1->setEnabled(false);
+    SaveDBInfo1->setEnabled(false);
+}
+
+void TDBForm::ShowFailure(const Status& status)
+{
+    if (status.ok()) return;
+    if (status.cancelled()) {
+        StatusBar1->SetPanelText(0, ToQString(status.message()));
+        return;
+    }
+    ShowMessage(status.message());
+}
+
 void TDBForm::BuildMenu()
 {
     const auto add = [this](const QString& name, const QString& caption) {
@@ -163,9 +185,10 @@ void TDBForm::BuildMenu()
         action->setObjectName(name);
         return action;
     };
-    connect(add(QStringLiteral("OpenDB1"), tr("Open DB")), &QAction::triggered, this, &TDBForm::OpenDB1Click);
-    connect(add(QStringLiteral("SaveDBInfo1"), tr("Save DB Info")), &QAction::triggered, this,
-            &TDBForm::SaveDBInfo1Click);
+    OpenDB1 = add(QStringLiteral("OpenDB1"), tr("Open DB"));
+    connect(OpenDB1, &QAction::triggered, this, &TDBForm::OpenDB1Click);
+    SaveDBInfo1 = add(QStringLiteral("SaveDBInfo1"), tr("Save DB Info"));
+    connect(SaveDBInfo1, &QAction::triggered, this, &TDBForm::SaveDBInfo1Click);
     // The workspace window is not part of this program yet: the entry is there and disabled.
     add(QStringLiteral("Tessel1"), tr("Tessel"))->setEnabled(false);
     MenuAbout = add(QStringLiteral("MenuAbout"), tr("About"));
@@ -243,8 +266,16 @@ void TDBForm::FormShow()
     ReadCommandLine();
     setWindowTitle(ToQString("Vorlix: " + VersionText()));
     MenuAbout->setText(tr("About"));
-    started_ = true;
-    emit Started();
+    // The command line has been handled once the work it started (fix DTM) has ended.
+    const auto started = [this] {
+        started_ = true;
+        emit Started();
+    };
+    if (IsBusy()) {
+        connect(task_.get(), &BackgroundTask::Finished, this, started, Qt::SingleShotConnection);
+    } else {
+        started();
+    }
 }
 
 void TDBForm::ReadCommandLine()
@@ -267,17 +298,20 @@ void TDBForm::ReadCommandLine()
             break;
     }
     if (!line.HasSwitches()) return;
-    if (line.RunsFixDtm()) RunFixDtm(true);
-    if (line.Closes()) QTimer::singleShot(0, this, &QWidget::close);
+    // The window closes after the fix-DTM update has ended, not in the middle of it.
+    const auto closeIfAsked = [this, closes = line.Closes()] {
+        if (closes) QTimer::singleShot(0, this, &QWidget::close);
+    };
+    if (line.RunsFixDtm()) {
+        RunFixDtm(true, closeIfAsked);
+    } else {
+        closeIfAsked();
+    }
 }
 
 void TDBForm::closeEvent(QCloseEvent* event)
 {
-    // A batch or a lookup lets the window repaint while it runs; a close asked for then waits until it ends.
-    if (working_) {
-        event->ignore();
-        return;
-    }
+    // Running work has been cancelled and has ended before a close reaches here (BackgroundTask holds it back).
     SaveQueryHistory();
     session_.Close();
     event->accept();
@@ -287,6 +321,7 @@ void TDBForm::closeEvent(QCloseEvent* event)
 
 void TDBForm::OpenDatabasePath(const QString& path, bool connect)
 {
+    if (IsBusy()) return;
     const QFileInfo info(path);
     QString folder;
     if (!path.isEmpty() && info.isFile()) {
@@ -354,7 +389,7 @@ void TDBForm::dropEvent(QDropEvent* event)
 
 void TDBForm::FormDropFiles(const QStringList& files)
 {
-    if (files.isEmpty()) return;
+    if (files.isEmpty() || IsBusy()) return;
     const QString& file = files.front();
     Status loaded;
     switch (db::BrowserCommandLine::FileKindOf(ToPath(file))) {
@@ -376,13 +411,12 @@ void TDBForm::FormDropFiles(const QStringList& files)
 
 void TDBForm::SaveDBInfo1Click()
 {
+    if (IsBusy()) return;
     const auto file = dialogs_.SaveFileName(DialogOptions(tr("Save DB Info"), {}, {}));
     if (!file) return;
-    const Status saved = [&] {
-        const WaitCursor cursor;
-        return session_.SaveDbInfo(ToPath(*file));
-    }();
-    if (!saved) ShowMessage(saved.message());
+    RunInBackground(
+        [this, path = ToPath(*file)](TaskProgress& progress) { return session_.SaveDbInfo(path, progress); },
+        [this](const Status& saved) { ShowFailure(saved); });
 }
 
 void TDBForm::MenuAboutClick()
@@ -396,7 +430,7 @@ void TDBForm::MenuAboutClick()
 void TDBForm::ListBoxTablesClick()
 {
     const QString table = left_->SelectedTable();
-    if (table.isEmpty()) return;
+    if (table.isEmpty() || IsBusy()) return;
     dbInfo_->ListBox2->clear();
     StatusBar2->SetPanelText(1, table);
     RunDefaultSelect(table);
@@ -405,41 +439,41 @@ void TDBForm::ListBoxTablesClick()
 
 void TDBForm::RunDefaultSelect(const QString& table)
 {
-    auto outcome = [&] {
-        const LongWork work(*progress_, false, working_);
-        return session_.RunDefaultSelect(FromQString(table), top_->DisplayOptions(), *progress_);
-    }();
-    if (!outcome) {
-        ShowMessage(outcome.message());
-        return;
-    }
-    dbInfo_->ListBox2->addItems(ToQStringList(outcome->allFields));
-    defaultSelect_->Memo1->SetText(ToQString(outcome->statement));
-    defaultSelect_->ButtonUpdate->setVisible(outcome->updateButtonVisible);
-    top_->ShowRecords(ToQString(db::RecordsText(outcome->result.recordCount)));
-    defaultSelect_->StringGrid1->SetGrid(std::move(outcome->result.grid));
+    RunInBackground([this, name = FromQString(table), options = top_->DisplayOptions()](
+                        TaskProgress& progress) { return session_.RunDefaultSelect(name, options, progress); },
+                    [this](Result<db::DefaultSelectOutcome> outcome) {
+                        if (!outcome) {
+                            ShowFailure(outcome.status());
+                            return;
+                        }
+                        dbInfo_->ListBox2->addItems(ToQStringList(outcome->allFields));
+                        defaultSelect_->Memo1->SetText(ToQString(outcome->statement));
+                        defaultSelect_->ButtonUpdate->setVisible(outcome->updateButtonVisible);
+                        top_->ShowRecords(ToQString(db::RecordsText(outcome->result.recordCount)));
+                        defaultSelect_->StringGrid1->SetGrid(std::move(outcome->result.grid));
+                    });
 }
 
 void TDBForm::ButtonExecuteClick()
 {
-    const std::string text = customQuery_->Memo2->TextBytes();
+    std::string text = customQuery_->Memo2->TextBytes();
     if (text.empty()) return;
-    auto outcome = [&] {
-        const LongWork work(*progress_, false, working_);
-        return session_.Execute(text, top_->DisplayOptions(), *progress_);
-    }();
-    if (!outcome) {
-        ShowMessage(outcome.message());
-        return;
-    }
-    top_->ShowRecords(ToQString(outcome->RecordsText()));
-    top_->ShowExecTime(ToQString(outcome->ExecTimeText()));
-    if (outcome->result) customQuery_->StringGrid2->SetGrid(std::move(outcome->result->grid));
-    UpdateHistoryButtons();
+    RunInBackground([this, text = std::move(text), options = top_->DisplayOptions()](
+                        TaskProgress& progress) { return session_.Execute(text, options, progress); },
+                    [this](Result<db::ExecuteOutcome> outcome) {
+                        if (!outcome) {
+                            ShowFailure(outcome.status());
+                            return;
+                        }
+                        top_->ShowRecords(ToQString(outcome->RecordsText()));
+                        top_->ShowExecTime(ToQString(outcome->ExecTimeText()));
+                        if (outcome->result) customQuery_->StringGrid2->SetGrid(std::move(outcome->result->grid));
+                    });
 }
 
 void TDBForm::ButtonLoadSelectQueryClick()
 {
+    if (IsBusy()) return;
     const QString text = defaultSelect_->Memo1->toPlainText();
     customQuery_->Memo2->SetText(text);
     if (!text.isEmpty()) ButtonExecuteClick();
@@ -447,12 +481,14 @@ void TDBForm::ButtonLoadSelectQueryClick()
 
 void TDBForm::ButtonPriorClick(int tag)
 {
+    if (IsBusy()) return;
     if (const auto shown = session_.History().Step(tag)) customQuery_->Memo2->SetText(ToQString(*shown));
     UpdateHistoryButtons();
 }
 
 void TDBForm::UpdateHistoryButtons()
 {
+    if (IsBusy()) return;  // the running work may be adding to the history
     customQuery_->ButtonPrior->setEnabled(session_.History().PriorEnabled());
     customQuery_->ButtonNext->setEnabled(session_.History().NextEnabled());
 }
@@ -486,72 +522,89 @@ void TDBForm::SaveGridToCsv(StringGridView* grid)
 
 // ---- batch, lookup, SQL files ----
 
-Status TDBForm::ShowBatchOutput(const std::vector<std::string>& lines)
+void TDBForm::ShowBatchRows(BatchRows rows, bool& first)
 {
-    auto grid = db::BatchRunner::OutputGrid(lines);
-    if (!grid) return grid.status();
-    customQuery_->StringGrid2->SetGrid(std::move(*grid));
-    return Status::Ok();
+    if (rows.shown) {
+        top_->ShowRecords(ToQString(db::RecordsText(rows.shown->records)));
+        top_->ShowExecTime(ToQString(db::ExecTimeText(rows.shown->seconds)));
+    }
+    if (rows.rows.RowCount() == 0) return;
+    StringGridView* view = customQuery_->StringGrid2;
+    if (first) {
+        // The batch's output replaces what the grid showed; later rows are appended, so that a user who
+        // scrolled or selected while the batch runs keeps the place.
+        first = false;
+        view->SetGrid(std::move(rows.rows));
+        return;
+    }
+    view->GridModel()->AppendRows(rows.rows);
 }
 
 void TDBForm::ButtonExecuteQueryPerLineClick()
 {
-    const std::string text = customQuery_->Memo2->TextBytes();
-    QElapsedTimer sinceRefresh;
-    sinceRefresh.start();
-    bool refreshed = false;
-    const db::BatchOutcome outcome = [&] {
-        const LongWork work(*progress_, true, working_);
-        const auto afterStatement = [&](const db::BatchOutcome& sofar) {
-            const db::BatchStep& step = sofar.steps.back();
-            if (!step.failed) {
-                top_->ShowRecords(ToQString(db::RecordsText(step.records)));
-                top_->ShowExecTime(ToQString(db::ExecTimeText(step.seconds)));
+    if (IsBusy()) return;
+    struct Ran {
+        db::BatchOutcome outcome;
+        Status shown;
+    };
+    auto first = std::make_shared<bool>(true);
+    const auto show = [this, first](BatchRows rows) { ShowBatchRows(std::move(rows), *first); };
+    customQuery_->StringGrid2->GridModel()->SetEditable(false);
+    task_->SetKeepProgressShown(true);
+    RunInBackground(
+        [this, show, text = customQuery_->Memo2->TextBytes(),
+         options = top_->DisplayOptions()](TaskProgress& progress) {
+            BatchRowFeed feed(progress, show);
+            Ran ran;
+            ran.outcome = session_.RunBatch(text, options, progress,
+                                            [&feed](const db::BatchOutcome& sofar) { feed.AfterStatement(sofar); });
+            ran.shown = feed.Finish(ran.outcome);
+            return ran;
+        },
+        [this](Ran ran) {
+            task_->SetKeepProgressShown(false);
+            customQuery_->StringGrid2->GridModel()->SetEditable(true);
+            customQuery_->StringGrid2->AutoSizeColumns();
+            if (!ran.shown.ok()) ShowMessage(ran.shown.message());
+            // A cancelled batch keeps the rows it has; only a batch that ran all its lines is complete.
+            if (ran.outcome.cancelled) {
+                StatusBar1->SetPanelText(0, tr("Batch cancelled after %1 statements").arg(ran.outcome.steps.size()));
+            } else {
+                ShowMessage(db::kBatchCompleteMessage);
             }
-            if (refreshed && sinceRefresh.elapsed() < kRefreshMilliseconds) return;
-            refreshed = true;
-            sinceRefresh.restart();
-            ShowBatchOutput(sofar.lines);
-            RepaintDuringWork();
-        };
-        return session_.RunBatch(text, top_->DisplayOptions(), *progress_, afterStatement);
-    }();
-    if (!outcome.lines.empty()) {
-        if (const Status shown = ShowBatchOutput(outcome.lines); !shown) ShowMessage(shown.message());
-    }
-    customQuery_->StringGrid2->AutoSizeColumns();
-    ShowMessage(db::kBatchCompleteMessage);
-    UpdateHistoryButtons();
+        });
+}
+
+void TDBForm::ShowLookupRows(const LookupRows& rows)
+{
+    StringGridModel* model = lookup_->StringGridLookup->GridModel();
+    if (rows.columnCount > model->grid().ColCount())
+        model->InsertColumns(model->grid().ColCount(), rows.columnCount - model->grid().ColCount());
+    if (!rows.header.empty()) model->SetRowCells(0, rows.firstColumn, rows.header);
+    for (const LookupRows::Row& row : rows.rows) model->SetRowCells(row.row, rows.firstColumn, row.cells, row.objects);
 }
 
 void TDBForm::Button10Click()
 {
-    StringGridView* view = lookup_->StringGridLookup;
-    StringGrid& grid = view->Grid();
-    const std::string query = lookup_->Memo3->TextBytes();
-    const std::string placeholder = FromQString(lookup_->LabeledEditLUReplace->text());
-    int shownColumns = grid.ColCount();
-    QElapsedTimer sinceRefresh;
-    sinceRefresh.start();
-    const auto outcome = [&] {
-        const LongWork work(*progress_, false, working_);
-        const auto afterRow = [&](int row) {
-            if (row == 1) progress_->Begin("Looking up rows", grid.RowCount() - 1);
-            progress_->Advance(row);
-            if (grid.ColCount() != shownColumns) {
-                shownColumns = grid.ColCount();
-                view->GridChanged();
-            } else {
-                view->GridModel()->RowChanged(row);
-            }
-            if (sinceRefresh.elapsed() < kRefreshMilliseconds) return;
-            sinceRefresh.restart();
-            RepaintDuringWork();
-        };
-        return session_.RunLookup(grid, query, placeholder, lookup_->CSpinEditLUCol->value(), afterRow);
-    }();
-    if (grid.ColCount() != shownColumns) view->GridChanged();
-    if (!outcome.error) ShowMessage(outcome.error.message());
+    if (IsBusy()) return;
+    StringGridModel* model = lookup_->StringGridLookup->GridModel();
+    model->SetEditable(false);
+    RunInBackground(
+        [this, table = model->grid(), query = lookup_->Memo3->TextBytes(),
+         placeholder = FromQString(lookup_->LabeledEditLUReplace->text()),
+         keyColumn = lookup_->CSpinEditLUCol->value()](TaskProgress& progress) {
+            // The lookup fills a copy of its own; the window's grid gets the filled cells through the feed.
+            StringGrid grid = DetachedCopy(table);
+            LookupRowFeed feed(grid, progress, [this](LookupRows rows) { ShowLookupRows(rows); });
+            db::LookupRunner::Outcome outcome = session_.RunLookup(
+                grid, query, placeholder, keyColumn, [&feed](int row) { feed.AfterRow(row); }, progress);
+            feed.Finish();
+            return outcome;
+        },
+        [this](const db::LookupRunner::Outcome& outcome) {
+            lookup_->StringGridLookup->GridModel()->SetEditable(true);
+            ShowFailure(outcome.status);
+        });
 }
 
 Status TDBForm::LoadLookupTable(const QString& fileName)
@@ -565,6 +618,7 @@ Status TDBForm::LoadLookupTable(const QString& fileName)
 
 void TDBForm::Button9Click()
 {
+    if (IsBusy()) return;
     const auto file = dialogs_.OpenFileName(DialogOptions(tr("Load CSV"), kCsvFilter, "csv"));
     if (!file) return;
     if (const Status loaded = LoadLookupTable(*file); !loaded) ShowMessage(loaded.message());
@@ -605,6 +659,7 @@ void TDBForm::ButtonSaveSQLClick()
 
 void TDBForm::ButtonLoadSQLClick()
 {
+    if (IsBusy()) return;
     const auto file = dialogs_.OpenFileName(DialogOptions(tr("Select SQL file"), kSqlFilter, "sql"));
     if (!file) return;
     if (const Status loaded = LoadSqlFile(*file, ActiveSqlMemo()); !loaded) ShowMessage(loaded.message());
@@ -634,6 +689,7 @@ void TDBForm::StringGrid1DblClick(StringGridView* grid, int col, int row)
 
 void TDBForm::ButtonUpdateBlobClick()
 {
+    if (IsBusy()) return;
     const Status written = [&] {
         const WaitCursor cursor;
         return session_.WriteBackLayerModel(customQuery_->StringGrid2->Grid(), blobRow_, left_->StringGridBlob->Grid());
@@ -664,19 +720,17 @@ void TDBForm::Button4Click()
     RunFixDtm(false);
 }
 
-void TDBForm::RunFixDtm(bool silent)
+void TDBForm::RunFixDtm(bool silent, std::function<void()> then)
 {
-    const db::FixDtm::Outcome outcome = [&] {
-        const LongWork work(*progress_, false, working_);
-        progress_->Begin("fix DTM", 0);
-        return session_.RunFixDtm(silent);
-    }();
-    for (const std::string& message : outcome.messages) ShowMessage(message);
-    if (!outcome.error) {
-        ShowMessage(outcome.error.message());
-        return;
-    }
-    fixDtm_->Button4->setEnabled(false);
+    const bool started =
+        RunInBackground([this, silent](TaskProgress& progress) { return session_.RunFixDtm(silent, progress); },
+                        [this, then](const db::FixDtm::Outcome& outcome) {
+                            for (const std::string& message : outcome.messages) ShowMessage(message);
+                            if (outcome.DisablesButton()) fixDtm_->Button4->setEnabled(false);
+                            ShowFailure(outcome.status);
+                            if (then) then();
+                        });
+    if (!started && then) then();
 }
 
 FileDialogOptions TDBForm::DialogOptions(const QString& title, const QString& filter, const QString& extension) const

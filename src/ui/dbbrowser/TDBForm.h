@@ -3,7 +3,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/db/DatabaseSession.h"
 #include "core/util/Result.h"
@@ -22,9 +26,11 @@ class DefaultSelectPage;
 class FixDtmPage;
 class LookupPage;
 class MemoEdit;
+class BackgroundTask;
 class PanelStatusBar;
-class StatusBarProgress;
 class StringGridView;
+struct BatchRows;
+struct LookupRows;
 
 /// The database browser, the program's main window: one open database (Access read-only, SQLite read-write), its
 /// tables and the stored SQL templates on the left, the decoded blob below them, and on the right the pages that
@@ -34,6 +40,11 @@ class StringGridView;
 /// The window only coordinates: the database work is the session's (core), every message and file dialog goes
 /// through the Dialogs service it is given, and the pages own their controls, which carry their control names as
 /// object names.
+///
+/// Opening a table, the custom query, the batch, the lookup, fix DTM and the DB info report run as background
+/// work: the window stays responsive, the status bar shows their progress with a Cancel button (and Escape), and
+/// the controls that would start other database work are disabled until they end. Closing the window cancels the
+/// running work first.
 class TDBForm : public QMainWindow {
     Q_OBJECT
 
@@ -42,8 +53,10 @@ public:
     TDBForm(Dialogs& dialogs, QStringList parameters, QWidget* parent = nullptr);
     ~TDBForm() override;
 
-    /// True once the window has been shown and has handled its command line.
+    /// True once the window has been shown and has handled its command line (and the work it started has ended).
     bool IsStarted() const { return started_; }
+    /// True while background work runs.
+    bool IsBusy() const;
 
     // Opening a database.
     void OpenDatabasePath(const QString& path, bool connect);
@@ -83,7 +96,7 @@ public:
     void Button4Click();
 
 signals:
-    /// The window has been shown and has handled its command line.
+    /// The window has been shown and has handled its command line (and the work it started has ended).
     void Started();
 
 protected:
@@ -99,7 +112,17 @@ private:
     void SaveQueryHistory();
     void FormShow();
     void ReadCommandLine();
-    void RunFixDtm(bool silent);
+    /// Runs fix DTM in the background; `then` (optional) runs once it has ended.
+    void RunFixDtm(bool silent, std::function<void()> then = {});
+    /// Runs `work` in the background, the window busy until `deliver` has had its result; false (and nothing
+    /// runs) while other work runs.
+    template <class Work, class Deliver>
+    bool RunInBackground(Work work, Deliver deliver);
+    void SetBusy(bool busy);
+    /// A failure as a message; a cancel only noted in the status bar.
+    void ShowFailure(const Status& status);
+    void ShowBatchRows(BatchRows rows, bool& first);
+    void ShowLookupRows(const LookupRows& rows);
     void DuplicateLastRow(StringGridView* grid);
     void ShowMessage(const std::string& text);
     /// A file dialog starting in the database's folder; save dialogs ask before overwriting.
@@ -109,7 +132,6 @@ private:
     Status LoadSqlFile(const QString& fileName, MemoEdit* memo);
     Status LoadLookupTable(const QString& fileName);
     void SaveGridToCsv(StringGridView* grid);
-    Status ShowBatchOutput(const std::vector<std::string>& lines);
 
     Dialogs& dialogs_;
     QStringList parameters_;
@@ -125,15 +147,19 @@ private:
     LookupPage* lookup_ = nullptr;
     PanelStatusBar* StatusBar2 = nullptr;
     PanelStatusBar* StatusBar1 = nullptr;
-    StatusBarProgress* progress_ = nullptr;
+    QAction* OpenDB1 = nullptr;
+    QAction* SaveDBInfo1 = nullptr;
     QAction* MenuAbout = nullptr;
 
     QString databaseFolder_;  ///< where the database, CSV and report dialogs start
     int blobCol_ = -1;        ///< the result cell whose blob was decoded last
     int blobRow_ = -1;
-    bool working_ = false;  ///< long work is running (the window repaints during batches and lookups)
     bool shown_ = false;
     bool started_ = false;
+    /// The controls that start database work and were enabled when the running work began.
+    std::vector<QPointer<QWidget>> disabledWhileBusy_;
+    /// Declared last, destroyed first: its destructor stops work that uses the session.
+    std::unique_ptr<BackgroundTask> task_;
 };
 
 }  // namespace vorlix::ui

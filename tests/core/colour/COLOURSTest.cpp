@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Vorlix developers
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "TestSupport.h"
 #include "core/colour/COLOURS.h"
 
@@ -156,15 +158,17 @@ TEST(COLOURS, BadColourFilesAreRefusedAndChangeNothing)
     struct Case {
         const char* file;
         const char* message;
+        std::optional<std::int64_t> line;
     } cases[] = {
-        {"colour/bad_component.lut", "bad_component.lut\", line 3: an entry needs red, green and blue"},
-        {"colour/no_entries.lut", "no_entries.lut\" holds no colour entries."},
+        {"colour/bad_component.lut", "bad_component.lut\", line 3: an entry needs red, green and blue", 3},
+        {"colour/no_entries.lut", "no_entries.lut\" holds no colour entries.", std::nullopt},
     };
     for (const Case& c : cases) {
         COLOURS colours(COLOURS::luRAINBOW, false);
         const Status status = colours.LoadTable(test::DataFile(c.file).string(), false);
-        EXPECT_FALSE(status);
+        EXPECT_EQ(status.kind(), StatusKind::Failed);
         EXPECT_NE(status.message().find(c.message), std::string::npos) << status.message();
+        EXPECT_EQ(status.line(), c.line) << c.file;
         EXPECT_EQ(colours.Table(), COLOURS::BuiltInTable(COLOURS::luRAINBOW));
     }
 }

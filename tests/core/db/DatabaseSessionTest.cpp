@@ -18,12 +18,27 @@ namespace {
 
 using test::MakeSqliteDatabase;
 
+// A progress sink that cancels once `steps` steps of its stage are done, as a user pressing Cancel would.
+class CancelAfter final : public ProgressSink {
+public:
+    explicit CancelAfter(std::int64_t steps) : steps_(steps) {}
+    void Begin(std::string_view, std::int64_t) override {}
+    void Advance(std::int64_t done) override { cancelled_ = cancelled_ || done >= steps_; }
+    bool IsCancelled() const override { return cancelled_; }
+
+private:
+    std::int64_t steps_;
+    bool cancelled_ = false;
+};
+
 // A session on a fresh SQLite database made from `sql`.
 class SessionTest : public ::testing::Test {
 protected:
     void Open(const std::string& sql)
     {
         path = folder / "inversions.sqlite";
+        session.Close();
+        std::filesystem::remove(path);  // a test may open several databases in turn
         MakeSqliteDatabase(path, sql);
         const Status opened = session.Open(path);
         ASSERT_TRUE(opened.ok()) << opened.message();
@@ -135,7 +150,7 @@ TEST_F(SessionTest, WithoutADatabaseEverythingSaysSo)
 {
     DatabaseSession empty;
     EXPECT_EQ(empty.Execute("SELECT 1", {}).message(), "No database is open.");
-    EXPECT_EQ(empty.RunFixDtm(true).error.message(), "No database is open.");
+    EXPECT_EQ(empty.RunFixDtm(true).status.message(), "No database is open.");
     EXPECT_EQ(empty.Caption("v1.0.0.1"), "Vorlix: v1.0.0.1");
     EXPECT_EQ(empty.RunBatch("SELECT 1\n\nSELECT 2", {}).lines,
               (std::vector<std::string>{"1,Line_1,\"No database is open.\"", "3,Line_3,\"No database is open.\""}));
@@ -241,7 +256,7 @@ TEST_F(LookupTest, AppendsTheFirstRecordOfEachRowsQuery)
         grid, "SELECT Depth, East, North, Azimuth FROM Holes WHERE HoleID = 'XXXHOLEIDXXX' AND 'xxxholeidxxx' = HoleID",
         "XXXHOLEIDXXX", 1);
     ASSERT_TRUE(outcome.ran);
-    ASSERT_TRUE(outcome.error.ok()) << outcome.error.message();
+    ASSERT_TRUE(outcome.status.ok()) << outcome.status.message();
     EXPECT_EQ(outcome.rowsFilled, 2);
     EXPECT_EQ(GridCsvText(grid),
               "Hole,From,To,Depth,East,North,Azimuth\r\nDH1,0,1,120.5,1,2,90\r\nDH2,0,1,,,,\r\n"
@@ -257,8 +272,8 @@ TEST_F(LookupTest, DoesNothingWithoutThePlaceholderAndStopsAtTheFirstError)
 
     outcome = session.RunLookup(grid, "SELECT * FROM Holes WHERE Depth > XXXHOLEIDXXX", "XXXHOLEIDXXX", 1);
     ASSERT_TRUE(outcome.ran);
-    EXPECT_FALSE(outcome.error.ok());
-    EXPECT_NE(outcome.error.message().find("DH1"), std::string::npos) << outcome.error.message();
+    EXPECT_FALSE(outcome.status.ok());
+    EXPECT_NE(outcome.status.message().find("DH1"), std::string::npos) << outcome.status.message();
     EXPECT_EQ(grid.ColCount(), 3);
 }
 
@@ -287,7 +302,7 @@ TEST_F(SessionTest, FixDtmRunsOnceAndMarksTheDatabase)
 {
     Open(test::InversionDatabaseSql());
     const FixDtm::Outcome first = session.RunFixDtm(false);
-    ASSERT_TRUE(first.error.ok()) << first.error.message();
+    ASSERT_TRUE(first.status.ok()) << first.status.message();
     EXPECT_EQ(first.messages,
               (std::vector<std::string>{"Location Lookup: 3", "Stations Table: 3", "Stations Inversions Table: 3",
                                         "DO NOT RUN THIS AGAIN - EXIT NOW!"}));
@@ -315,8 +330,70 @@ TEST_F(SessionTest, FixDtmReportsTablesWithoutMatchingRows)
     MakeSqliteDatabase(folder / "bare.sqlite", "CREATE TABLE x (y INTEGER);");
     ASSERT_TRUE(bare.Open(folder / "bare.sqlite").ok());
     const FixDtm::Outcome failed = bare.RunFixDtm(false);
-    EXPECT_FALSE(failed.error.ok());
+    EXPECT_FALSE(failed.status.ok());
     EXPECT_FALSE(failed.DisablesButton());
+}
+
+TEST_F(SessionTest, FixDtmChangesNothingWhenItFailsOrIsCancelledHalfWay)
+{
+    const auto elevations = [this] {
+        return GridCsvText(test::SelectGrid(*session.CurrentConnection(),
+                                            "SELECT Elevation FROM [Location Lookup Table] ORDER BY ID"));
+    };
+    // The second update fails: the first one, already made, is taken back.
+    Open(test::InversionDatabaseSql() + "ALTER TABLE [Stations Table] RENAME COLUMN Elevation TO Height;");
+    const std::string before = elevations();
+    const FixDtm::Outcome failed = session.RunFixDtm(true);
+    EXPECT_EQ(failed.status.kind(), StatusKind::Failed);
+    EXPECT_EQ(failed.locationRows, 3);
+    EXPECT_EQ(elevations(), before);
+
+    // Cancelled after the first update: the same.
+    Open(test::InversionDatabaseSql());
+    CancelAfter cancel(1);
+    const FixDtm::Outcome cancelled = session.RunFixDtm(false, cancel);
+    EXPECT_EQ(cancelled.status.kind(), StatusKind::Cancelled);
+    EXPECT_FALSE(cancelled.DisablesButton());
+    EXPECT_EQ(elevations(), before);
+    // Nothing was marked either: the update runs in full afterwards.
+    const FixDtm::Outcome full = session.RunFixDtm(true);
+    EXPECT_TRUE(full.status.ok()) << full.status.message();
+    EXPECT_NE(elevations(), before);
+}
+
+TEST_F(SessionTest, CancelledWorkKeepsWhatItFinishedAndSaysSo)
+{
+    Open(Numbers(5) + "CREATE TABLE m (w INTEGER); CREATE TABLE k (x INTEGER);");
+
+    CancelAfter beforeTheThirdLine(3);
+    const BatchOutcome batch = session.RunBatch(
+        "SELECT v FROM n WHERE v = 1\nSELECT v FROM n WHERE v = 2\nSELECT v FROM n", {}, beforeTheThirdLine);
+    EXPECT_TRUE(batch.cancelled);
+    EXPECT_EQ(batch.lines, (std::vector<std::string>{"v", "1", "v", "2"}));
+
+    StringGrid keys(1, 4);
+    keys.SetRowCells(0, std::vector<std::string>{"Key"});
+    for (int r = 1; r <= 3; ++r) keys.SetCell(0, r, std::to_string(r));
+    CancelAfter afterOneRow(1);
+    const LookupRunner::Outcome lookup = session.RunLookup(keys, "SELECT v * 10 AS Ten FROM n WHERE v = XXXHOLEIDXXX",
+                                                           "XXXHOLEIDXXX", 1, {}, afterOneRow);
+    EXPECT_EQ(lookup.status.kind(), StatusKind::Cancelled);
+    EXPECT_EQ(lookup.status.message(), LookupRunner::kCancelled);
+    EXPECT_EQ(lookup.rowsFilled, 1);
+    EXPECT_EQ(GridCsvText(keys), "Key,Ten\r\n1,10\r\n2,\r\n3,\r\n");
+
+    const std::filesystem::path report = folder / "report.txt";
+    CancelAfter afterOneTable(1);
+    const Status info = session.SaveDbInfo(report, afterOneTable);
+    EXPECT_EQ(info.kind(), StatusKind::Cancelled);
+    EXPECT_FALSE(std::filesystem::exists(report));
+
+    Open(Numbers(5000));  // long enough for the select to look at its progress
+    CancelFlagProgress stopped;
+    stopped.Cancel();
+    const auto select = session.Execute("SELECT * FROM n", {}, stopped);
+    EXPECT_TRUE(select.cancelled());
+    EXPECT_EQ(select.message(), QueryRunner::kCancelled);
 }
 
 TEST_F(SessionTest, LayerModelsAreUpdatedOrInsertedFromTheBlobGrid)

@@ -22,15 +22,15 @@ ProjectionList SmallList()
 TEST(ProjectionList, CategoriesAndTheirMembers)
 {
     const ProjectionList list = SmallList();
-    ASSERT_EQ(list.categories().size(), 3u);
-    EXPECT_EQ(list.categories()[0].name, " Longitude / Latitude ");
-    ASSERT_EQ(list.categories()[0].members.size(), 2u);
-    EXPECT_EQ(list.categories()[0].members[1].name, "Longitude / Latitude (GDA 94)");
-    EXPECT_EQ(list.categories()[1].name, " Test Grids ");
-    ASSERT_EQ(list.categories()[1].members.size(), 3u) << "the empty row ends the category";
-    EXPECT_EQ(list.categories()[1].members[0].name, "MGA Zone 53 (GDA 94)\\p28353");
-    EXPECT_EQ(list.categories()[1].members[0].cells.size(), 9u);
-    EXPECT_TRUE(list.categories()[2].members.empty());
+    ASSERT_EQ(list.Categories().size(), 3u);
+    EXPECT_EQ(list.Categories()[0].name, " Longitude / Latitude ");
+    ASSERT_EQ(list.Categories()[0].members.size(), 2u);
+    EXPECT_EQ(list.Categories()[0].members[1].name, "Longitude / Latitude (GDA 94)");
+    EXPECT_EQ(list.Categories()[1].name, " Test Grids ");
+    ASSERT_EQ(list.Categories()[1].members.size(), 3u) << "the empty row ends the category";
+    EXPECT_EQ(list.Categories()[1].members[0].name, "MGA Zone 53 (GDA 94)\\p28353");
+    EXPECT_EQ(list.Categories()[1].members[0].cells.size(), 9u);
+    EXPECT_TRUE(list.Categories()[2].members.empty());
 }
 
 TEST(ProjectionList, BuildCoordSys)
@@ -91,55 +91,55 @@ TEST(ProjectionList, UnusableFilesAreRefused)
     EXPECT_NE(plain.message().find("holds no projection category"), std::string::npos) << plain.message();
 
     const ProjectionList binary = ProjectionList::FromText(std::string("\0\xff\"unterminated, 1\r\r\n---", 24));
-    EXPECT_EQ(binary.categories().size(), 1u);
+    EXPECT_EQ(binary.Categories().size(), 1u);
     EXPECT_FALSE(binary.lookUp("zz").found);
 }
 
 TEST(ProjectionChoice, SelectionBuildsTheCoordSys)
 {
     ProjectionChoice choice;
-    EXPECT_EQ(choice.coordSys(), ProjectionChoice::kInitialCoordSys);
+    EXPECT_EQ(choice.CoordSys(), ProjectionChoice::kInitialCoordSys);
     EXPECT_EQ(choice.lookUp("MGA"), ProjectionChoice::kInitialCoordSys) << "without a list nothing changes";
 
-    choice.setList(SmallList());
-    EXPECT_EQ(choice.categoryIndex(), 0);
-    EXPECT_EQ(choice.memberIndex(), 0);
-    EXPECT_EQ(choice.memberName(), "Longitude / Latitude (WGS 84)");
-    EXPECT_EQ(choice.coordSys(), "  CoordSys Earth Projection 1,104");
+    choice.SetList(SmallList());
+    EXPECT_EQ(choice.CategoryIndex(), 0);
+    EXPECT_EQ(choice.MemberIndex(), 0);
+    EXPECT_EQ(choice.MemberName(), "Longitude / Latitude (WGS 84)");
+    EXPECT_EQ(choice.CoordSys(), "  CoordSys Earth Projection 1,104");
 
-    choice.restore(-4, 1);
-    EXPECT_EQ(choice.categoryIndex(), 0);
-    EXPECT_EQ(choice.memberName(), "Longitude / Latitude (GDA 94)");
-    choice.restore(1, 2);
-    EXPECT_EQ(choice.memberName(), "Long Row");
-    EXPECT_EQ(choice.memberRowText(), "\"Long Row\",3,74,7,1,2,3,4,5,6,7,8");
-    choice.selectCategory(17);  // out of range: nothing changes
-    EXPECT_EQ(choice.memberName(), "Long Row");
+    choice.Restore(-4, 1);
+    EXPECT_EQ(choice.CategoryIndex(), 0);
+    EXPECT_EQ(choice.MemberName(), "Longitude / Latitude (GDA 94)");
+    choice.Restore(1, 2);
+    EXPECT_EQ(choice.MemberName(), "Long Row");
+    EXPECT_EQ(choice.MemberRowText(), "\"Long Row\",3,74,7,1,2,3,4,5,6,7,8");
+    choice.SelectCategory(17);  // out of range: nothing changes
+    EXPECT_EQ(choice.MemberName(), "Long Row");
 
     EXPECT_EQ(choice.lookUp("feet"), "  CoordSys Earth Projection 8,116, \"m\",135,0,0.9996,500000,10000000");
-    EXPECT_EQ(choice.memberName(), "Feet Grid");
+    EXPECT_EQ(choice.MemberName(), "Feet Grid");
     EXPECT_EQ(choice.lookUp("nowhere"), "  CoordSys Earth Projection ");
-    EXPECT_EQ(choice.categoryIndex(), -1);
-    EXPECT_EQ(choice.memberIndex(), -1);
-    EXPECT_TRUE(choice.memberRowText().empty());
+    EXPECT_EQ(choice.CategoryIndex(), -1);
+    EXPECT_EQ(choice.MemberIndex(), -1);
+    EXPECT_TRUE(choice.MemberRowText().empty());
 }
 
 TEST(ProjectionHistory, RecentChoicesFirstAndFiveStored)
 {
     ProjectionHistory history = ProjectionHistory::FromStored({"A", "", "B", "C"});
-    EXPECT_EQ(history.entries(), (std::vector<std::string>{"A", "B", "C"}));
-    history.add("c");  // chosen again: to the top, spelt as chosen now
-    EXPECT_EQ(history.entries(), (std::vector<std::string>{"c", "A", "B"}));
-    history.add("D");  // new: at the bottom
-    history.add("E");
-    history.add("F");
-    EXPECT_EQ(history.entries(), (std::vector<std::string>{"c", "A", "B", "D", "E", "F"}));
-    EXPECT_EQ(history.stored(), (std::vector<std::string>{"c", "A", "B", "D", "E"}));
-    history.remove(0);
-    history.remove(99);
-    history.add("");
-    EXPECT_EQ(history.entries(), (std::vector<std::string>{"A", "B", "D", "E", "F"}));
-    EXPECT_EQ(ProjectionHistory().stored(), std::vector<std::string>(5));
+    EXPECT_EQ(history.Entries(), (std::vector<std::string>{"A", "B", "C"}));
+    history.Add("c");  // chosen again: to the top, spelt as chosen now
+    EXPECT_EQ(history.Entries(), (std::vector<std::string>{"c", "A", "B"}));
+    history.Add("D");  // new: at the bottom
+    history.Add("E");
+    history.Add("F");
+    EXPECT_EQ(history.Entries(), (std::vector<std::string>{"c", "A", "B", "D", "E", "F"}));
+    EXPECT_EQ(history.Stored(), (std::vector<std::string>{"c", "A", "B", "D", "E"}));
+    history.Remove(0);
+    history.Remove(99);
+    history.Add("");
+    EXPECT_EQ(history.Entries(), (std::vector<std::string>{"A", "B", "D", "E", "F"}));
+    EXPECT_EQ(ProjectionHistory().Stored(), std::vector<std::string>(5));
 }
 
 TEST(ProjectionFiles, CandidatesInOrderWithTheShippedListLast)
@@ -167,7 +167,7 @@ TEST(ShippedProjectionList, EveryRowMatchesItsEpsgDefinition)
     Result<ProjectionList> list = ProjectionList::Load(*file);
     ASSERT_TRUE(list) << list.message();
     int checked = 0;
-    for (const ProjectionList::Category& category : list->categories()) {
+    for (const ProjectionList::Category& category : list->Categories()) {
         for (const ProjectionList::Member& member : category.members) {
             const std::size_t code = member.name.find("\\p");
             ASSERT_NE(code, std::string::npos) << member.name;

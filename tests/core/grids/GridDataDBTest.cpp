@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "core/grids/GeosoftGridFile.h"
 #include "core/grids/GridDataDB.h"
+#include "core/grids/GridDisplay.h"
 #include "core/grids/GridTestValues.h"
 #include "core/util/AtomicFileWriter.h"
 #include "core/util/ByteOrder.h"
@@ -99,9 +100,10 @@ TEST(GridDataDB, StoredRangeIsUsedUnlessItIsEmpty)
     ASSERT_TRUE(WriteGeosoftGridFile(folder / "a.grd", h, cells));
     GridDataDB equal(folder / "a.grd");
     ASSERT_TRUE(equal.ReadGrid());
-    equal.UseStoredRange();
-    EXPECT_EQ(equal.displayMin, 1);
-    EXPECT_EQ(equal.displayMax, 3);
+    GridDisplay equalView;
+    equalView.UseStoredRange(equal);
+    EXPECT_EQ(equalView.settings.displayMin, 1);
+    EXPECT_EQ(equalView.settings.displayMax, 3);
 
     h.IZMIN = -5;
     h.IZMAX = 50;
@@ -109,9 +111,10 @@ TEST(GridDataDB, StoredRangeIsUsedUnlessItIsEmpty)
     GridDataDB stored(folder / "b.grd");
     ASSERT_TRUE(stored.ReadGrid());
     EXPECT_EQ(stored.CalcMin(), -5);  // the file's range stands for the grid's
-    stored.UseStoredRange();
-    EXPECT_EQ(stored.displayMin, -5);
-    EXPECT_EQ(stored.displayMax, 50);
+    GridDisplay storedView;
+    storedView.UseStoredRange(stored);
+    EXPECT_EQ(storedView.settings.displayMin, -5);
+    EXPECT_EQ(storedView.settings.displayMax, 50);
 }
 
 TEST(GridDataDB, ErMapperNullValueMakesMatchingCellsInvalid)
@@ -248,7 +251,9 @@ TEST(GridDataDB, HistogramTableBesideTheGrid)
     ASSERT_TRUE(ramp.ReadGrid());
     ramp.CalcMinMax();
     ASSERT_TRUE(ramp.EqualiseHistogram(0.95f));
-    const Result<fs::path> saved = ramp.SaveHistogramText();
+    GridBinCounts counts{};
+    counts[4095] = 17;  // as a view counted them when it drew the grid
+    const Result<fs::path> saved = ramp.SaveHistogramText(counts);
     ASSERT_TRUE(saved) << saved.message();
     EXPECT_EQ(saved.value(), folder / "ramp.grd_histogram..xyz");
     const std::string text = ReadWholeFile(saved.value()).value();
@@ -260,7 +265,7 @@ TEST(GridDataDB, HistogramTableBesideTheGrid)
     // Bin 0 starts at the grid's minimum, 0; the last bin's level is the top one.
     EXPECT_EQ(lines[1].substr(0, 10), "0000,0000,");
     EXPECT_EQ(lines[1].substr(lines[1].rfind(',')), ",0.000000");
-    EXPECT_EQ(lines[4096].substr(0, 10), "4095,4096,");
+    EXPECT_EQ(lines[4096].substr(0, 17), "4095,4096,000017,");
     EXPECT_EQ(text.size(), text.find_last_of('\n') + 1);  // every line ends in CR LF
 }
 

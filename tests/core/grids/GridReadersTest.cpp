@@ -323,5 +323,26 @@ TEST(ErMapperGrid, RefusesEmptyDataAndTranslatedRasters)
     EXPECT_NE(t.message().find("references_ecw.ecw"), std::string::npos) << t.message();
 }
 
+TEST(ErMapperGrid, ADamagedHeaderNamesItsLine)
+{
+    const test::TemporaryFolder folder;
+    struct Case {
+        const char* text;
+        std::int64_t line;
+    } cases[] = {
+        {"DatasetHeader Begin\n\tVersion = \"6.0\n\tDataType = Raster\nDatasetHeader End\n", 2},
+        {"DatasetHeader Begin\n\tRasterInfo Begin\n\t\tNrOfLines = 2", 3},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path header = folder / "damaged.ers";
+        ASSERT_TRUE(WriteFileAtomically(header, c.text));
+        const Result<GridRaster> read = ReadErMapperGrid(header);
+        ASSERT_FALSE(read) << c.text;
+        EXPECT_EQ(read.status().kind(), StatusKind::Failed);
+        EXPECT_EQ(read.status().line(), c.line) << read.message();
+        EXPECT_NE(read.message().find("line " + std::to_string(c.line)), std::string::npos) << read.message();
+    }
+}
+
 }  // namespace
 }  // namespace vorlix

@@ -11,6 +11,7 @@
 #include "core/grids/GridRenderer.h"
 #include "core/grids/GridTestValues.h"
 #include "core/util/AtomicFileWriter.h"
+#include "core/util/ByteOrder.h"
 
 namespace vorlix {
 namespace {
@@ -23,27 +24,37 @@ GridDataDB MakeGrid(int ne, int nv, const std::vector<float>& cells, const fs::p
     return test::MakeGrid(ne, nv, cells, path, 1005, 2005);
 }
 
+// A linear view of `grid` over its calculated range.
+GridDisplay LinearView(GridDataDB& grid)
+{
+    GridDisplay view;
+    view.settings.histogramMode = false;
+    view.UseCalculatedRange(grid);
+    return view;
+}
+
 TEST(GridRenderer, ColoursCellsOverTheDisplayRangeWithTheFirstRowAtTheBottom)
 {
     GridDataDB grid = MakeGrid(2, 2, {0, 10, kGridNull, 5});
-    grid.histogramMode = false;
-    grid.CalcMinMax();
-    GridRenderer::Render(grid);
-    ASSERT_EQ(grid.image.width, 8);  // 4 pixels per cell for a small grid
-    ASSERT_EQ(grid.image.height, 8);
+    GridDisplay view = LinearView(grid);
+    ASSERT_TRUE(GridRenderer::Render(grid, view.settings, view.picture));
+    const RgbaImage& image = view.picture.image;
+    ASSERT_EQ(image.width, 8);  // 4 pixels per cell for a small grid
+    ASSERT_EQ(image.height, 8);
+    EXPECT_EQ(view.picture.scale, 4);
     COLOURS rainbow(COLOURS::luRAINBOW);
     rainbow.SetRange(0, 10);
-    const auto pixel = [&](int x, int y) { return grid.image.pixels[static_cast<std::size_t>(y * 8 + x)]; };
+    const auto pixel = [&](int x, int y) { return image.pixels[static_cast<std::size_t>(y * 8 + x)]; };
     EXPECT_EQ(pixel(0, 7), rainbow.ColourOf(0, false) | 0xFF000000u);   // row 0, bottom left
     EXPECT_EQ(pixel(7, 4), rainbow.ColourOf(10, false) | 0xFF000000u);  // row 0, column 1
     EXPECT_EQ(pixel(0, 0), 0xFFFFFFFFu);                                // missing: white
     EXPECT_EQ(pixel(3, 3), 0xFFFFFFFFu);
-    EXPECT_EQ(grid.viewPlan.pixelRight, 8);
-    EXPECT_EQ(grid.viewPlan.worldMinX, 1000);
-    EXPECT_EQ(grid.Histogram().counts[0], 1);  // the value 0 fell in bin 0
+    EXPECT_EQ(view.picture.viewPlan.pixelRight, 8);
+    EXPECT_EQ(view.picture.viewPlan.worldMinX, 1000);
+    EXPECT_EQ(view.picture.counts[0], 1);  // the value 0 fell in bin 0
 
-    grid.grey = true;
-    GridRenderer::Render(grid);
+    view.settings.grey = true;
+    ASSERT_TRUE(GridRenderer::Render(grid, view.settings, view.picture));
     COLOURS grey(COLOURS::luGREY);
     grey.SetRange(0, 10);
     EXPECT_EQ(pixel(0, 7), grey.ColourOf(0, false) | 0xFF000000u);
@@ -56,14 +67,109 @@ TEST(GridRenderer, HistogramModeUsesTheEqualisedLevels)
     GridDataDB grid = MakeGrid(10, 10, cells);
     grid.CalcMinMax();
     grid.EqualiseHistogram(0.95f);
-    grid.histogramMode = true;
-    GridRenderer::Render(grid);
+    GridDisplay view;
+    ASSERT_TRUE(GridRenderer::Render(grid, view.settings, view.picture));
     std::int64_t counted = 0;
-    for (int c : grid.Histogram().counts) counted += c;
+    for (int c : view.picture.counts) counted += c;
     EXPECT_GT(counted, 0);
     // Equalisation spreads the 90 clustered values over most of the colour table.
-    std::set<std::uint32_t> colours(grid.image.pixels.begin(), grid.image.pixels.end());
+    std::set<std::uint32_t> colours(view.picture.image.pixels.begin(), view.picture.image.pixels.end());
     EXPECT_GT(colours.size(), 50u);
+}
+
+TEST(GridRenderer, OneGridShownByTwoViewsWithTheirOwnSettings)
+{
+    std::vector<float> cells;
+    for (int i = 0; i < 400; ++i) cells.push_back(static_cast<float>(i % 37) * (i < 360 ? 1.0f : 50.0f));
+    GridDataDB grid = MakeGrid(20, 20, cells);
+    grid.CalcMinMax();
+    grid.EqualiseHistogram(0.95f);
+    const GridCells before = grid.Cells();
+    const GridHistogram histogram = grid.Histogram();
+
+    GridDisplay equalised;  // histogram mode, rainbow, the grid's own scale
+    GridDisplay linear;     // grey over the ordinary values only, one pixel a cell
+    linear.settings.histogramMode = false;
+    linear.settings.grey = true;
+    linear.settings.displayMin = 0;
+    linear.settings.displayMax = 40;
+    linear.settings.displayScale = 1;
+    ASSERT_TRUE(GridRenderer::Render(grid, equalised.settings, equalised.picture));
+    ASSERT_TRUE(GridRenderer::Render(grid, linear.settings, linear.picture));
+
+    EXPECT_EQ(equalised.picture.image.width, 80);
+    EXPECT_EQ(linear.picture.image.width, 20);
+    EXPECT_EQ(linear.picture.scale, 1);
+    EXPECT_NE(equalised.picture.counts, linear.picture.counts);  // over different ranges
+    // Each picture matches what its settings ask, whatever the other view drew.
+    COLOURS grey(COLOURS::luGREY);
+    grey.SetRange(0, 40);
+    const float bottomLeft = grid.CellValue(1, 0);
+    EXPECT_EQ(linear.picture.image.pixels[19 * 20 + 1], grey.ColourOf(bottomLeft, false) | 0xFF000000u);
+    GridPicture again;
+    ASSERT_TRUE(GridRenderer::Render(grid, equalised.settings, again));
+    EXPECT_EQ(again.image.pixels, equalised.picture.image.pixels);
+    EXPECT_EQ(again.counts, equalised.picture.counts);
+    // Drawing only reads the grid.
+    EXPECT_EQ(grid.Cells(), before);
+    EXPECT_EQ(grid.Histogram().lookup, histogram.lookup);
+}
+
+TEST(GridRenderer, ACancelStopsTheDrawing)
+{
+    GridDataDB grid = MakeGrid(10, 40, std::vector<float>(400, 1.0f));
+    GridDisplay view = LinearView(grid);
+    CancelFlagProgress progress;
+    progress.Cancel();
+    const Status drawn = GridRenderer::Render(grid, view.settings, view.picture, progress);
+    EXPECT_EQ(drawn.kind(), StatusKind::Cancelled);
+    EXPECT_EQ(drawn.message(), GridRenderer::kCancelled);
+    EXPECT_EQ(progress.Done(), 1);  // stopped after the first ten rows
+}
+
+TEST(GridRenderer, LoadGridImageReadsEqualisesAndDrawsTheView)
+{
+    test::TemporaryFolder folder;
+    GridDataDB source = MakeGrid(30, 20, [] {
+        std::vector<float> v;
+        for (int i = 0; i < 600; ++i) v.push_back(static_cast<float>(i));
+        return v;
+    }());
+    ASSERT_TRUE(source.WriteGeosoftGrid(folder / "ramp.grd", false));
+
+    GridDataDB grid(folder / "ramp.grd");
+    GridDisplay linear;
+    linear.settings.histogramMode = false;
+    ASSERT_TRUE(GridRenderer::LoadGridImage(grid, linear, {.calculatedRange = true}));
+    EXPECT_TRUE(grid.IsLoaded());
+    EXPECT_EQ(linear.settings.displayMin, 0.0f);
+    EXPECT_EQ(linear.settings.displayMax, 599.0f);
+    EXPECT_EQ(linear.picture.image.width, 120);
+    EXPECT_TRUE(grid.Histogram().computed);  // equalised for any view that wants it
+
+    GridDisplay second;  // a second view of the same grid: read once, drawn again
+    ASSERT_TRUE(GridRenderer::LoadGridImage(grid, second));
+    EXPECT_FALSE(second.settings.HasDisplayRange());
+    EXPECT_EQ(second.picture.image.pixels.size(), linear.picture.image.pixels.size());
+}
+
+TEST(GridRenderer, AnEqualisedErMapperGridIsDrawnInManyColours)
+{
+    // An ER Mapper header stores no range: equalisation takes the cells' own.
+    test::TemporaryFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder / "ramp.ers",
+                                    "DatasetHeader Begin\n ByteOrder = LSBFirst\n RasterInfo Begin\n"
+                                    "  CellType = IEEE4ByteReal\n  NrOfLines = 40\n  NrOfCellsPerLine = 40\n"
+                                    " RasterInfo End\nDatasetHeader End\n"));
+    std::string data(40 * 40 * 4, '\0');
+    for (int i = 0; i < 40 * 40; ++i) StoreLittleEndian<float>(data.data() + 4 * i, static_cast<float>(i % 97));
+    ASSERT_TRUE(WriteFileAtomically(folder / "ramp", data));
+    GridDataDB grid(folder / "ramp.ers");
+    GridDisplay view;
+    ASSERT_TRUE(GridRenderer::LoadGridImage(grid, view));
+    const std::set<std::uint32_t> colours(view.picture.image.pixels.begin(), view.picture.image.pixels.end());
+    EXPECT_GT(colours.size(), 50u);
+    EXPECT_EQ(grid.CalcMax(), 96.0f);
 }
 
 TEST(GridImageExport, AnUnprojectedPictureIsBoundedByTheGridEdges)
@@ -77,10 +183,10 @@ TEST(GridImageExport, PictureAndRegistrationsDescribeTheSameWorld)
 {
     test::TemporaryFolder folder;
     GridDataDB grid = MakeGrid(3, 2, {1, 2, 3, 4, 5, 6}, folder / "g.grd");
-    grid.histogramMode = false;
-    grid.CalcMinMax();
-    GridRenderer::Render(grid);
-    const GridImageExport saved = SaveGridImage(grid, folder / "g.png", "CoordSys Earth Projection 8, 33, \"m\", 141");
+    GridDisplay view = LinearView(grid);
+    ASSERT_TRUE(GridRenderer::Render(grid, view.settings, view.picture));
+    const GridImageExport saved =
+        SaveGridImage(grid, view.picture, folder / "g.png", "CoordSys Earth Projection 8, 33, \"m\", 141");
     ASSERT_TRUE(saved.status) << saved.status.message();
 
     GDALAllRegister();
@@ -91,7 +197,7 @@ TEST(GridImageExport, PictureAndRegistrationsDescribeTheSameWorld)
     EXPECT_EQ(png->GetRasterCount(), 3);
     std::uint8_t red = 0;
     ASSERT_EQ(png->GetRasterBand(1)->RasterIO(GF_Read, 0, 7, 1, 1, &red, 1, 1, GDT_Byte, 0, 0), CE_None);
-    EXPECT_EQ(red, grid.image.pixels[7 * 12] & 0xFF);
+    EXPECT_EQ(red, view.picture.image.pixels[7 * 12] & 0xFF);
 
     EXPECT_EQ(ReadWholeFile(folder / "g.bmpw").value(),
               " 2.500000\r\n0\r\n0\r\n-2.500000\r\n 1001.250000\r\n 2018.750000");
@@ -103,7 +209,7 @@ TEST(GridImageExport, PictureAndRegistrationsDescribeTheSameWorld)
     EXPECT_NE(tab.find("(1030.000000,2020.000000) (12,0)"), std::string::npos) << tab;
     EXPECT_NE(tab.find("(1000.000000,2000.000000) (0,8)"), std::string::npos) << tab;
 
-    const GridImageExport refused = SaveGridImage(grid, folder / "g.tif", "");
+    const GridImageExport refused = SaveGridImage(grid, view.picture, folder / "g.tif", "");
     EXPECT_FALSE(refused.status);
     EXPECT_EQ(refused.status.message(), "Unable to save image!");
     EXPECT_EQ(refused.lastFile, folder / "g.tif");

@@ -46,12 +46,12 @@ TEST(MITAB, HeaderTextOfLineAndPointTables)
 TEST(MITAB, BoundsPutTheDataInTheMiddleThird)
 {
     MITAB table;
-    EXPECT_FALSE(table.tableBounds()) << "no vertex, no bounds of our own";
+    EXPECT_FALSE(table.TableBounds()) << "no vertex, no bounds of our own";
     table.addFeature(Feature({}, {}));
-    EXPECT_FALSE(table.tableBounds()) << "a feature without vertices takes no part";
+    EXPECT_FALSE(table.TableBounds()) << "a feature without vertices takes no part";
     table.addFeature(Feature({{100, 1000}, {130, 1010}}, {}));
     table.addFeature(Feature({{110, 990}}, {}));
-    const std::optional<MapInfoBounds> b = table.tableBounds();
+    const std::optional<MapInfoBounds> b = table.TableBounds();
     ASSERT_TRUE(b);
     EXPECT_DOUBLE_EQ(b->xMin, 70);
     EXPECT_DOUBLE_EQ(b->xMax, 160);
@@ -60,7 +60,7 @@ TEST(MITAB, BoundsPutTheDataInTheMiddleThird)
 
     MITAB single;
     single.addFeature(Feature({{500000.3, 7000000.7}}, {}));
-    const std::optional<MapInfoBounds> s = single.tableBounds();
+    const std::optional<MapInfoBounds> s = single.TableBounds();
     EXPECT_DOUBLE_EQ(s->xMax - s->xMin, 500000.3 + 0.0001 - (500000.3 - 0.0001));
 }
 
@@ -155,7 +155,7 @@ TEST(MITAB, PointTableFromAFeatureSource)
         ++next;
         return &feature;
     }));
-    EXPECT_TRUE(table.features().empty()) << "nothing is held";
+    EXPECT_TRUE(table.Features().empty()) << "nothing is held";
     GDALDatasetUniquePtr read = OpenWithGdal(folder / "stream.tab");
     ASSERT_TRUE(read);
     ASSERT_EQ(read->GetLayer(0)->GetFeatureCount(), 3);

@@ -13,18 +13,18 @@ TEST(MapInfoLayer, ReadsFieldsFeaturesStylesAndProjection)
     VORLIX_SHARED_FILE_OR_SKIP(path, "mapinfo/gdal/tab-win1251.TAB");
     Result<MapInfoLayer> layer = MapInfoLayer::Read(path);
     ASSERT_TRUE(layer) << layer.message();
-    ASSERT_EQ(layer->fieldNames().size(), 5u);
-    EXPECT_EQ(layer->fieldNames()[0], "\xd0\x9f\xd0\xbe\xd0\xbb\xd0\xb5_\xd0\x90") << "Cyrillic names as UTF-8";
-    ASSERT_EQ(layer->features().size(), 3u);
+    ASSERT_EQ(layer->FieldNames().size(), 5u);
+    EXPECT_EQ(layer->FieldNames()[0], "\xd0\x9f\xd0\xbe\xd0\xbb\xd0\xb5_\xd0\x90") << "Cyrillic names as UTF-8";
+    ASSERT_EQ(layer->Features().size(), 3u);
 
-    const MapInfoFeature& point = layer->features()[0];
+    const MapInfoFeature& point = layer->Features()[0];
     EXPECT_EQ(point.id, 1);
     EXPECT_EQ(point.kind, MapInfoFeature::kFontPoint);
     ASSERT_EQ(point.parts.size(), 1u);
     EXPECT_EQ(point.parts[0], (std::vector<Vertex>{{7404648.72, 6144520.22}}));
     EXPECT_EQ(point.symbolColour, MakeColour(255, 0, 0));
 
-    const MapInfoFeature& line = layer->features()[1];
+    const MapInfoFeature& line = layer->Features()[1];
     EXPECT_EQ(line.kind, MapInfoFeature::kPolyline);
     ASSERT_EQ(line.parts.size(), 1u);
     EXPECT_EQ(line.parts[0].size(), 4u);
@@ -32,15 +32,15 @@ TEST(MapInfoLayer, ReadsFieldsFeaturesStylesAndProjection)
     EXPECT_EQ(line.penWidth, 2);
     EXPECT_EQ(line.values[0], "\xd0\x97\xd0\xbd\xd0\xb0\xd1\x87\xd0\xb5\xd0\xbd\xd0\xb8\xd0\xb5 1");
 
-    const MapInfoFeature& region = layer->features()[2];
+    const MapInfoFeature& region = layer->Features()[2];
     EXPECT_EQ(region.kind, MapInfoFeature::kRegion);
     EXPECT_EQ(region.parts[0].front(), region.parts[0].back());
     EXPECT_EQ(region.brushBackColour, MakeColour(255, 255, 255));
 
-    EXPECT_EQ(layer->coordSys().rfind("CoordSys Earth Projection 8, 1001", 0), 0u) << layer->coordSys();
-    ASSERT_TRUE(layer->extent());
-    EXPECT_DOUBLE_EQ(layer->extent()->xMin, 7404638.32);
-    EXPECT_DOUBLE_EQ(layer->extent()->yMax, 6144525.21);
+    EXPECT_EQ(layer->CoordSys().rfind("CoordSys Earth Projection 8, 1001", 0), 0u) << layer->CoordSys();
+    ASSERT_TRUE(layer->Extent());
+    EXPECT_DOUBLE_EQ(layer->Extent()->xMin, 7404638.32);
+    EXPECT_DOUBLE_EQ(layer->Extent()->yMax, 6144525.21);
 }
 
 TEST(MapInfoLayer, EveryGeometryKindOfMapInfo)
@@ -48,11 +48,11 @@ TEST(MapInfoLayer, EveryGeometryKindOfMapInfo)
     VORLIX_SHARED_FILE_OR_SKIP(path, "mapinfo/gdal/all_geoms.tab");
     Result<MapInfoLayer> layer = MapInfoLayer::Read(path);
     ASSERT_TRUE(layer) << layer.message();
-    ASSERT_EQ(layer->features().size(), 16u);
+    ASSERT_EQ(layer->Features().size(), 16u);
     const int expectedKinds[16] = {2, 2, 2, 5, 5, 5, 5, 7, 7, 7, 5, 5, 2, 10, 7, 0};
-    for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(layer->features()[i].kind, expectedKinds[i]) << "feature " << i + 1;
-    EXPECT_EQ(layer->features()[6].parts.size(), 2u) << "a two-part polyline";
-    EXPECT_EQ(layer->features()[13].parts[0].size(), 2u) << "a multipoint is one part";
+    for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(layer->Features()[i].kind, expectedKinds[i]) << "feature " << i + 1;
+    EXPECT_EQ(layer->Features()[6].parts.size(), 2u) << "a two-part polyline";
+    EXPECT_EQ(layer->Features()[13].parts[0].size(), 2u) << "a multipoint is one part";
 }
 
 TEST(MapInfoLayer, ReadsMifAndRefusesRasterRegistrations)
@@ -82,12 +82,12 @@ TEST(MapInfoLayer, CopyKeepsFeaturesValuesAndCharacterSet)
         const Result<MapInfoLayer> copiedLayer = MapInfoLayer::Read(copy);
         ASSERT_TRUE(original);
         ASSERT_TRUE(copiedLayer) << copiedLayer.message();
-        EXPECT_EQ(copiedLayer->fieldNames(), original->fieldNames()) << source;
-        EXPECT_EQ(copiedLayer->coordSys(), original->coordSys()) << source;
-        ASSERT_EQ(copiedLayer->features().size(), original->features().size()) << source;
-        for (std::size_t i = 0; i < original->features().size(); ++i) {
-            const MapInfoFeature& a = original->features()[i];
-            const MapInfoFeature& b = copiedLayer->features()[i];
+        EXPECT_EQ(copiedLayer->FieldNames(), original->FieldNames()) << source;
+        EXPECT_EQ(copiedLayer->CoordSys(), original->CoordSys()) << source;
+        ASSERT_EQ(copiedLayer->Features().size(), original->Features().size()) << source;
+        for (std::size_t i = 0; i < original->Features().size(); ++i) {
+            const MapInfoFeature& a = original->Features()[i];
+            const MapInfoFeature& b = copiedLayer->Features()[i];
             EXPECT_EQ(b.kind, a.kind);
             EXPECT_EQ(b.values, a.values) << source << " feature " << i + 1;
             ASSERT_EQ(b.parts.size(), a.parts.size());

@@ -41,16 +41,16 @@ TEST(MapInfoTableBuilders, FlightPathFromTheTableGrid)
     Result<MITAB> paths = FlightPathFromTable(*table, columns, {});
     ASSERT_TRUE(paths) << paths.message();
     std::vector<std::string> names;
-    for (const MapInfoField& f : paths->fields()) names.push_back(f.name);
+    for (const MapInfoField& f : paths->Fields()) names.push_back(f.name);
     EXPECT_EQ(names,
               (std::vector<std::string>{"Line", "Link", "Length_km", "Direction_deg", "MinSpacing", "MaxSpacing"}));
-    ASSERT_EQ(paths->features().size(), 4u);
-    EXPECT_EQ(paths->features()[0].attributes,
+    ASSERT_EQ(paths->Features().size(), 4u);
+    EXPECT_EQ(paths->Features()[0].attributes,
               (std::vector<std::string>{"L100", "A1", "0.20", "45.00", "100.00", "100.00"}));
-    EXPECT_EQ(paths->features()[0].size, 1);
-    EXPECT_EQ(paths->features()[0].colour, 0u) << "no colour column, no colour";
+    EXPECT_EQ(paths->Features()[0].size, 1);
+    EXPECT_EQ(paths->Features()[0].colour, 0u) << "no colour column, no colour";
     // A line of one point: zero length, the bearing of a zero-length segment, and the empty spacing extent.
-    EXPECT_EQ(paths->features()[2].attributes,
+    EXPECT_EQ(paths->Features()[2].attributes,
               (std::vector<std::string>{"L300", "C1", "0.00", "90.00", kEmptyMinimum, "-" + kEmptyMinimum}));
 
     columns.line = -1;
@@ -74,18 +74,18 @@ TEST(MapInfoTableBuilders, FlightPathColoursAndEmptyLineCells)
     colouring.rainbow = true;
     const Result<MITAB> grid = FlightPathFromTable(*table, columns, colouring);
     ASSERT_TRUE(grid);
-    ASSERT_EQ(grid->features().size(), 2u) << "a row with an empty line cell neither breaks nor extends a line";
-    EXPECT_EQ(grid->features()[0].vertices.size(), 2u);
-    EXPECT_EQ(grid->features()[0].colour, MakeColour(0, 0, 255)) << "the first row's value, rainbow table";
-    EXPECT_EQ(grid->features()[1].colour, MakeColour(255, 0, 0));
+    ASSERT_EQ(grid->Features().size(), 2u) << "a row with an empty line cell neither breaks nor extends a line";
+    EXPECT_EQ(grid->Features()[0].vertices.size(), 2u);
+    EXPECT_EQ(grid->Features()[0].colour, MakeColour(0, 0, 255)) << "the first row's value, rainbow table";
+    EXPECT_EQ(grid->Features()[1].colour, MakeColour(255, 0, 0));
     colouring.invert = true;
     const Result<MITAB> inverted = FlightPathFromTable(*table, columns, colouring);
-    EXPECT_EQ(inverted->features()[0].colour, MakeColour(255, 0, 0));
+    EXPECT_EQ(inverted->Features()[0].colour, MakeColour(255, 0, 0));
 
     // Read from the file, the row with the empty line cell is a line of its own.
     const Result<MITAB> file = FlightPathFromFile(*table, columns, {});
     ASSERT_TRUE(file) << file.message();
-    EXPECT_EQ(file->features().size(), 4u);
+    EXPECT_EQ(file->Features().size(), 4u);
 }
 
 TEST(MapInfoTableBuilders, PointTables)
@@ -101,18 +101,18 @@ TEST(MapInfoTableBuilders, PointTables)
     fileColumns.y = 2;
     const Result<MITAB> points = PointTableFromFile(*table, fileColumns);
     ASSERT_TRUE(points) << points.message();
-    ASSERT_EQ(points->fields().size(), 3u);
-    EXPECT_EQ(points->fields()[2], (MapInfoField{"Hole", 1, 254, 0})) << "named by the label, 254 wide";
-    ASSERT_EQ(points->features().size(), 3u);
-    EXPECT_EQ(points->features()[1].attributes, (std::vector<std::string>{"400010.25", "7000020.75", "DH2"}));
+    ASSERT_EQ(points->Fields().size(), 3u);
+    EXPECT_EQ(points->Fields()[2], (MapInfoField{"Hole", 1, 254, 0})) << "named by the label, 254 wide";
+    ASSERT_EQ(points->Features().size(), 3u);
+    EXPECT_EQ(points->Features()[1].attributes, (std::vector<std::string>{"400010.25", "7000020.75", "DH2"}));
 
     const Result<MITAB> all = PointTableAllColumnsFromFile(*table, fileColumns);
     ASSERT_TRUE(all) << all.message();
-    ASSERT_EQ(all->fields().size(), 2u + 5u);
-    EXPECT_EQ(all->fields()[2].name, "Hole");
-    EXPECT_EQ(all->fields()[2].type, 1);
-    EXPECT_EQ(all->fields()[6].name, "Au-ppm");
-    EXPECT_EQ(all->features()[0].attributes,
+    ASSERT_EQ(all->Fields().size(), 2u + 5u);
+    EXPECT_EQ(all->Fields()[2].name, "Hole");
+    EXPECT_EQ(all->Fields()[2].type, 1);
+    EXPECT_EQ(all->Fields()[6].name, "Au-ppm");
+    EXPECT_EQ(all->Features()[0].attributes,
               (std::vector<std::string>{"400000", "7000000", "DH1", "400000", "7000000", "0.5", ""}));
 
     fileColumns.x = -1;
@@ -125,17 +125,17 @@ TEST(MapInfoTableBuilders, VectorTable)
     auto table = Load(test::DataFile("mapinfo/vectors.csv"));
     const Result<MITAB> vectors = VectorTable(*table, {0, 1, 2, 3}, false);
     ASSERT_TRUE(vectors) << vectors.message();
-    ASSERT_EQ(vectors->fields().size(), 1u);
-    EXPECT_EQ(vectors->fields()[0].name, "Length_m");
-    ASSERT_EQ(vectors->features().size(), 2u);
-    EXPECT_EQ(vectors->features()[0].attributes, std::vector<std::string>{"50.00"});
-    EXPECT_EQ(vectors->features()[1].vertices.size(), 1u) << "coinciding ends make a point";
-    EXPECT_EQ(vectors->features()[1].attributes, std::vector<std::string>{"0.00"});
+    ASSERT_EQ(vectors->Fields().size(), 1u);
+    EXPECT_EQ(vectors->Fields()[0].name, "Length_m");
+    ASSERT_EQ(vectors->Features().size(), 2u);
+    EXPECT_EQ(vectors->Features()[0].attributes, std::vector<std::string>{"50.00"});
+    EXPECT_EQ(vectors->Features()[1].vertices.size(), 1u) << "coinciding ends make a point";
+    EXPECT_EQ(vectors->Features()[1].attributes, std::vector<std::string>{"0.00"});
 
     const Result<MITAB> all = VectorTable(*table, {0, 1, 2, 3}, true);
     ASSERT_TRUE(all);
-    EXPECT_EQ(all->fields().size(), 6u);
-    EXPECT_EQ(all->features()[0].attributes,
+    EXPECT_EQ(all->Fields().size(), 6u);
+    EXPECT_EQ(all->Features()[0].attributes,
               (std::vector<std::string>{"1000", "2000", "1030", "2040", "seg1", "50.00"}));
     EXPECT_FALSE(VectorTable(*table, {0, 1, -1, 3}, false));
 }
@@ -162,13 +162,13 @@ TEST(MapInfoTableBuilders, HoleIds)
     FileGrid list;
     ASSERT_TRUE(list.LoadText("C:\\Drill\\DDH012\\DDH012_assay.las\nC:\\Drill\\DH7.csv\n"));
     const MITAB holes = HoleIdTable(list);
-    ASSERT_EQ(holes.features().size(), 2u);
-    EXPECT_EQ(holes.features()[1].attributes, (std::vector<std::string>{"C:\\Drill\\DH7.csv", "DH7", "Drill"}));
-    EXPECT_EQ(holes.features()[1].vertices, (std::vector<Vertex>{{3, 3}, {4, 4}}));
+    ASSERT_EQ(holes.Features().size(), 2u);
+    EXPECT_EQ(holes.Features()[1].attributes, (std::vector<std::string>{"C:\\Drill\\DH7.csv", "DH7", "Drill"}));
+    EXPECT_EQ(holes.Features()[1].vertices, (std::vector<Vertex>{{3, 3}, {4, 4}}));
     test::TemporaryFolder folder;
     MITAB writable = holes;
     ASSERT_TRUE(writable.writeLineTable(folder / "holes.tab"));
-    EXPECT_EQ(MapInfoLayer::Read(folder / "holes.tab")->features().size(), 2u);
+    EXPECT_EQ(MapInfoLayer::Read(folder / "holes.tab")->Features().size(), 2u);
 }
 
 TEST(MapInfoTableBuilders, RowsInsidePolygons)

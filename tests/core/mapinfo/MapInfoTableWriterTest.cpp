@@ -79,13 +79,13 @@ TEST(MapInfoTableWriter, WrittenTableReadsBackThroughGdal)
                             MakeColour(0, 0, 255)));
     ASSERT_TRUE(w.WriteLine({{500000, 7000000}, {500100, 7000000}, {500100, 7000100}, {500000, 7000000}}, true,
                             {"a name that is too long"}, 1, MakeColour(0, 255, 0)));
-    EXPECT_EQ(w.featuresWritten(), 3u);
+    EXPECT_EQ(w.FeaturesWritten(), 3u);
     ASSERT_TRUE(w.Commit({}));
     EXPECT_EQ(FolderEntries(folder.path()),
               (std::vector<std::string>{"survey.dat", "survey.id", "survey.map", "survey.tab"}))
         << "nothing but the table is left";
-    ASSERT_EQ(w.warnings().size(), 1u);
-    EXPECT_EQ(w.warnings()[0], "1 text value(s) longer than their field were cut to its width.");
+    ASSERT_EQ(w.Warnings().size(), 1u);
+    EXPECT_EQ(w.Warnings()[0], "1 text value(s) longer than their field were cut to its width.");
 
     GDALDatasetUniquePtr read = OpenWithGdal(tab);
     ASSERT_TRUE(read);

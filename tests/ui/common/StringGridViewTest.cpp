@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Vorlix developers
+#include <QAbstractItemModelTester>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -22,6 +24,17 @@ StringGrid ResultGrid()
     grid.SetRowCells(1, row1);
     grid.SetRowCells(2, row2);
     grid.SetObject(2, 1, std::make_shared<const std::string>(std::string("\x00\x00\x80\x3f", 4)));
+    return grid;
+}
+
+// A grid of `rows` data rows under a header: cell (c, r) holds "r.c".
+StringGrid NumberedGrid(int columns, int rows)
+{
+    StringGrid grid(columns, rows + 1);
+    grid.SetFixedRows(1);
+    for (int c = 0; c < columns; ++c) grid.SetCell(c, 0, "H" + std::to_string(c));
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 0; c < columns; ++c) grid.SetCell(c, r, std::to_string(r) + "." + std::to_string(c));
     return grid;
 }
 
@@ -74,6 +87,82 @@ private slots:
         QCOMPARE(spy.front().at(0).toInt(), 2);
         QCOMPARE(spy.front().at(1).toInt(), 2);
         QCOMPARE(view.LastMouseDown(), centre);
+    }
+
+    void shapeChangesKeepTheViewsPlaceSelectionAndCurrentCell()
+    {
+        StringGridView view;
+        view.resize(400, 300);
+        view.SetGrid(NumberedGrid(2, 200));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* model = view.GridModel();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        view.SelectCell(1, 100);
+        view.scrollTo(model->index(99, 1), QAbstractItemView::PositionAtTop);
+        const int scrolled = view.verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        const auto currentText = [&] { return model->data(view.currentIndex()).toString(); };
+        QCOMPARE(currentText(), QString("100.1"));
+
+        // Rows appended, one of them wider, as a batch appends its output.
+        StringGrid more(3, 2);
+        more.SetCell(0, 0, "a");
+        more.SetCell(2, 1, "c");
+        model->AppendRows(more);
+        QCOMPARE(model->rowCount(), 202);
+        QCOMPARE(model->columnCount(), 3);
+        QCOMPARE(std::string(view.Grid().Cell(2, 202)), std::string("c"));
+        QCOMPARE(std::string(view.Grid().Cell(1, 200)), std::string("200.1"));
+        QCOMPARE(currentText(), QString("100.1"));
+        QVERIFY(view.selectionModel()->isSelected(view.currentIndex()));
+        QCOMPARE(view.verticalScrollBar()->value(), scrolled);
+
+        // Rows inserted and removed above the current cell move it with its row; a moved row takes it along.
+        model->InsertRows(1, 3);
+        QCOMPARE(view.currentIndex().row(), 102);
+        QCOMPARE(currentText(), QString("100.1"));
+        QCOMPARE(std::string(view.Grid().Cell(0, 1)), std::string());
+        model->RemoveRows(1, 5);  // the three new rows and data rows 1 and 2
+        QCOMPARE(currentText(), QString("100.1"));
+        QCOMPARE(std::string(view.Grid().Cell(0, 1)), std::string("3.0"));
+        model->MoveRow(98, 1);
+        QCOMPARE(view.currentIndex().row(), 0);
+        QCOMPARE(currentText(), QString("100.1"));
+        model->MoveRow(1, 5);
+        QCOMPARE(view.currentIndex().row(), 4);
+        QCOMPARE(std::string(view.Grid().Cell(1, 5)), std::string("100.1"));
+
+        // Columns, and cells written in place (the header when it is the fixed row).
+        model->InsertColumns(0, 1);
+        QCOMPARE(currentText(), QString("100.1"));
+        QCOMPARE(view.currentIndex().column(), 2);
+        QSignalSpy header(model, &QAbstractItemModel::headerDataChanged);
+        const std::vector<std::string> names{"X", "Y"};
+        model->SetRowCells(0, 2, names);
+        QCOMPARE(header.count(), 1);
+        QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QString("Y"));
+        model->RemoveColumns(0, 1);
+        QCOMPARE(model->columnCount(), 3);
+        QCOMPARE(currentText(), QString("100.1"));
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("X"));
+    }
+
+    void rowsAppendedToAnEmptyGridStartWithItsHeader()
+    {
+        StringGridView view;
+        StringGrid empty;
+        empty.SetFixedRows(1);
+        view.SetGrid(empty);
+        auto* model = view.GridModel();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model->AppendRows(NumberedGrid(2, 3));
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("H1"));
+        model->AppendRows(NumberedGrid(1, 1));  // its header line is a data row now
+        QCOMPARE(model->rowCount(), 5);
+        QCOMPARE(model->data(model->index(3, 0)).toString(), QString("H0"));
+        QCOMPARE(model->data(model->index(3, 1)).toString(), QString());
     }
 
     void autoSizeFitsTheWidestTextWithinLimits()

@@ -41,14 +41,14 @@ private slots:
         // In a batch the refusal is the failing line's error and the other lines still run.
         harness.Memo("Memo2")->setPlainText(
             "UPDATE [Shippers] SET [Phone] = ''\nSELECT Count(*) AS N FROM [Customers]");
-        harness.Button("ButtonExecuteQueryPerLine")->click();
+        harness.ClickAndWait("ButtonExecuteQueryPerLine");
         QCOMPARE(harness.Cell("StringGrid2", 1, 0), QString("Line_1"));
         QVERIFY(harness.Cell("StringGrid2", 2, 0).startsWith(readOnly));
         QCOMPARE(harness.Cell("StringGrid2", 0, 2), QString("91"));
 
         // The fix-DTM update fails on a database without its tables, and the window carries on.
         harness.dialogs.messages.clear();
-        harness.Button("Button4")->click();
+        harness.ClickAndWait("Button4");
         QCOMPARE(harness.dialogs.messages.size(), 1);
         QVERIFY(harness.Button("Button4")->isEnabled());
 
@@ -59,6 +59,7 @@ private slots:
         const QString report = harness.Path("nwind-info.txt");
         harness.dialogs.files.enqueue(report);
         harness.Find<QAction>("SaveDBInfo1")->trigger();
+        QVERIFY(harness.WaitForWork());
         QVERIFY(harness.ReadFile(report).startsWith("Table\tField\tFieldType\tFieldSize\r\nCategories\t"));
         QCOMPARE(harness.dialogs.messages.size(), 1);
     }

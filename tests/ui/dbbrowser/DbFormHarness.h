@@ -51,12 +51,14 @@ public:
         return QFile::copy(source, target) ? target : QString();
     }
 
-    /// Creates and shows the window with `parameters` as its command line; false when it did not start.
+    /// Creates and shows the window with `parameters` as its command line; false when it did not start, or the work
+    /// its command line started did not end.
     bool Start(const QStringList& parameters = {})
     {
         form_ = std::make_unique<ui::TDBForm>(dialogs, parameters);
         form_->show();
-        return QTest::qWaitFor([this] { return form_->IsStarted(); }, 5000);
+        // The command line may start work (fix DTM): it has ended when this returns.
+        return QTest::qWaitFor([this] { return form_->IsStarted(); }, 5000) && WaitForWork();
     }
     /// Closes the window as the user would (its settings are written) and starts a new one.
     bool Restart(const QStringList& parameters = {})
@@ -67,6 +69,13 @@ public:
     }
 
     ui::TDBForm& Form() { return *form_; }
+
+    /// Waits until the window's background work (if any) has ended and delivered its result; false when it did
+    /// not end within `milliseconds`.
+    bool WaitForWork(int milliseconds = 60000)
+    {
+        return QTest::qWaitFor([this] { return !form_->IsBusy(); }, milliseconds);
+    }
 
     template <class T>
     T* Find(const char* name) const
@@ -95,7 +104,7 @@ public:
         return cells;
     }
 
-    /// Clicks the table `name` in the "Tables" list; false when the list does not hold it.
+    /// Clicks the table `name` in the "Tables" list and waits for its rows; false when the list does not hold it.
     bool ClickTable(const QString& name)
     {
         auto* list = Find<QListWidget>("ListBoxTables");
@@ -103,15 +112,23 @@ public:
         if (items.isEmpty()) return false;
         list->scrollToItem(items.front());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
-        return true;
+        return WaitForWork();
     }
 
-    /// Puts `sql` into the SQL editor of the "Custom Query" page and presses "&Execute".
+    /// Puts `sql` into the SQL editor of the "Custom Query" page, presses "&Execute" and waits for the result.
     void Execute(const QString& sql)
     {
         ShowPage(kCustomQueryPage);
         Memo("Memo2")->setPlainText(sql);
         Button("ButtonExecute")->click();
+        QVERIFY(WaitForWork());
+    }
+
+    /// Clicks a button and waits for the work it starts (if any).
+    void ClickAndWait(const char* button)
+    {
+        Button(button)->click();
+        QVERIFY(WaitForWork());
     }
 
     /// Double-clicks a cell of a grid (grid coordinates: row 0 is the header) as the mouse would.

@@ -144,7 +144,7 @@ private slots:
         QVERIFY(harness.Start({database}));
         harness.ShowPage(vorlix::test::kFixDtmPage);
         QPushButton* button = harness.Button("Button4");
-        button->click();
+        harness.ClickAndWait("Button4");
         QCOMPARE(harness.dialogs.messages,
                  (QStringList{"Location Lookup: 300", "Stations Table: 300", "Stations Inversions Table: 300",
                               "DO NOT RUN THIS AGAIN - EXIT NOW!"}));
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(harness.Restart({database}));
         button = harness.Button("Button4");
         QVERIFY(button->isEnabled());
-        button->click();
+        harness.ClickAndWait("Button4");
         QCOMPARE(harness.dialogs.messages, QStringList{"Query has already been run on this database!1"});
         QVERIFY(!button->isEnabled());
     }

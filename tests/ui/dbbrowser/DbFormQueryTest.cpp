@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(memo->Lines(), QStringList{"select count(*) from [stations table]"});
 
         // A recalled statement runs as it was written.
-        harness.Button("ButtonExecute")->click();
+        harness.ClickAndWait("ButtonExecute");
         QCOMPARE(LabelText(harness, "StaticText1"), QString("RECORDS: 1"));
         QCOMPARE(harness.Cell("StringGrid2", 0, 1), QString("300"));
     }
@@ -147,12 +147,12 @@ private slots:
         QTest::mouseDClick(templates->viewport(), Qt::LeftButton, {}, rect.center());
         QCOMPARE(harness.Find<QTabWidget>("PageControl1")->currentIndex(), int(vorlix::test::kCustomQueryPage));
         QCOMPARE(harness.Memo("Memo2")->Lines(), QStringList{QString::fromStdString(db::SqlTemplates()[0].sql)});
-        harness.Button("ButtonExecute")->click();
+        harness.ClickAndWait("ButtonExecute");
         QCOMPARE(LabelText(harness, "StaticText1"), QString("RECORDS: 4"));
         QCOMPARE(harness.Cell("StringGrid2", 12, 0), QString("LayerDefs"));
 
         QVERIFY(harness.ClickTable("Inversion Control"));
-        harness.Button("ButtonLoadSelectQuery")->click();
+        harness.ClickAndWait("ButtonLoadSelectQuery");
         QCOMPARE(harness.Memo("Memo2")->toPlainText(), harness.Memo("Memo1")->toPlainText());
         QCOMPARE(harness.Grid("StringGrid2")->Grid().RowCount(), 5);
         QCOMPARE(harness.Cell("StringGrid2", 1, 4), QString("Line inversion run 4"));
@@ -223,6 +223,7 @@ private slots:
         const QString report = harness.Path("info.txt");
         harness.dialogs.files.enqueue(report);
         harness.Find<QAction>("SaveDBInfo1")->trigger();
+        QVERIFY(harness.WaitForWork());
         QCOMPARE(harness.dialogs.fileDialogs[0].initialFolder, QFileInfo(database).absolutePath());
         const QList<QByteArray> lines = harness.ReadFile(report).split('\n');
         QCOMPARE(lines.size(), 17);  // header, 2 + 4 + 9 fields, and the empty piece after the last line end
