@@ -65,7 +65,8 @@ DatesPage::DatesPage(QWidget* parent) : QWidget(parent)
     form->addRow(tr("Julian Day in Year"), EditJulianDayInYear);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
-    layout->addWidget(MonthCalendar1);
+    layout->addWidget(MonthCalendar1, 0, Qt::AlignTop);
+    form->setAlignment(Qt::AlignTop);
     layout->addLayout(form);
     layout->addStretch(1);
 

@@ -32,7 +32,9 @@ TEST(JulianDay, KnownDatesBothWays)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(JulianDayNumber(c.date), c.number) << c.date.year << "-" << c.date.month << "-" << c.date.day;
-        if (c.number >= 2299161) EXPECT_EQ(DateOfJulianDay(c.number), c.date) << c.number;
+        if (c.number >= 2299161) {
+            EXPECT_EQ(DateOfJulianDay(c.number), c.date) << c.number;
+        }
     }
     // The Julian calendar runs up to 4 October 1582, the day before the first Gregorian day.
     EXPECT_EQ(JulianDayNumber({1582, 10, 4}), 2299160);
