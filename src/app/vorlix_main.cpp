@@ -42,7 +42,8 @@ void ScreenshotWhenStarted(Window& window, Signal started, const QString& screen
         QTimer::singleShot(0, &window, [&window, screenshot] {
             QSaveFile file(screenshot);
             QImageWriter writer(&file, "png");
-            const bool saved = file.open(QIODevice::WriteOnly) && writer.write(window.grab().toImage()) && file.commit();
+            const bool saved =
+                file.open(QIODevice::WriteOnly) && writer.write(window.grab().toImage()) && file.commit();
             if (!saved) {
                 std::fprintf(stderr, "vorlix: cannot write the screenshot %s: %s\n", qPrintable(screenshot),
                              qPrintable(file.errorString().isEmpty() ? writer.errorString() : file.errorString()));

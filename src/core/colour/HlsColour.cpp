@@ -69,8 +69,8 @@ Colour FromHls(const HlsColour& hls)
     }
     const int l = hls.lightness;
     const int s = hls.saturation;
-    const int magic2 = l <= kHlsMax / 2 ? (l * (kHlsMax + s) + kHlsMax / 2) / kHlsMax
-                                        : l + s - (l * s + kHlsMax / 2) / kHlsMax;
+    const int magic2 =
+        l <= kHlsMax / 2 ? (l * (kHlsMax + s) + kHlsMax / 2) / kHlsMax : l + s - (l * s + kHlsMax / 2) / kHlsMax;
     const int magic1 = 2 * l - magic2;
     return MakeColour(ToComponent(HueToRgb(magic1, magic2, hls.hue + kHlsMax / 3)),
                       ToComponent(HueToRgb(magic1, magic2, hls.hue)),

@@ -22,19 +22,19 @@ GridRect CopyRectangle(CopyMode mode, const GridRect& selection, int colCount, i
 {
     GridRect rect = selection;
     switch (mode) {
-    case CopyMode::Selection:
-        break;
-    case CopyMode::Columns:
-        rect.top = excludeHeaders ? std::max(firstDataRow, 0) : 0;
-        rect.bottom = rowCount - 1;
-        break;
-    case CopyMode::Rows:
-        rect.left = 0;
-        rect.right = colCount - 1;
-        break;
-    case CopyMode::All:
-        rect = {0, 0, colCount - 1, rowCount - 1};
-        break;
+        case CopyMode::Selection:
+            break;
+        case CopyMode::Columns:
+            rect.top = excludeHeaders ? std::max(firstDataRow, 0) : 0;
+            rect.bottom = rowCount - 1;
+            break;
+        case CopyMode::Rows:
+            rect.left = 0;
+            rect.right = colCount - 1;
+            break;
+        case CopyMode::All:
+            rect = {0, 0, colCount - 1, rowCount - 1};
+            break;
     }
     rect.left = std::max(rect.left, 0);
     rect.top = std::max(rect.top, 0);

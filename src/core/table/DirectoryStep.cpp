@@ -36,8 +36,8 @@ std::optional<DirectoryStep> StepInDirectory(const std::vector<std::string>& nam
                                              int direction)
 {
     if (names.empty()) return std::nullopt;
-    const auto found =
-        std::find_if(names.begin(), names.end(), [&](const std::string& name) { return EqualsIgnoringCase(name, current); });
+    const auto found = std::find_if(names.begin(), names.end(),
+                                    [&](const std::string& name) { return EqualsIgnoringCase(name, current); });
     const long position = found == names.end() ? -1 : static_cast<long>(found - names.begin());
     const long count = static_cast<long>(names.size());
     long next = position + direction;

@@ -9,8 +9,8 @@ long JulianDayNumber(const CalendarDate& date)
     const long a = (14 - date.month) / 12;
     const long y = date.year + 4800L - a;
     const long m = date.month + 12 * a - 3;
-    const bool gregorian = date.year > 1582 || (date.year == 1582 && (date.month > 10 ||
-                                                                      (date.month == 10 && date.day >= 15)));
+    const bool gregorian =
+        date.year > 1582 || (date.year == 1582 && (date.month > 10 || (date.month == 10 && date.day >= 15)));
     const long common = date.day + (153 * m + 2) / 5 + 365 * y + y / 4;
     return gregorian ? common - y / 100 + y / 400 - 32045 : common - 32083;
 }

@@ -2,7 +2,6 @@
 // Copyright (C) 2026 The Vorlix developers
 #include "core/table/LabelRows.h"
 
-
 namespace vorlix {
 
 LabelRowSpins ApplyLabelRowRules(LabelRowSpins spins, int tableLabelsRow)
@@ -23,7 +22,8 @@ std::vector<std::string> GeneratedColumnNames(int count)
     names.reserve(static_cast<std::size_t>(count));
     for (int c = 1; c <= count; ++c) {
         std::string digits = std::to_string(c);
-        if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+        if (static_cast<int>(digits.size()) < width)
+            digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
         names.push_back("Column: " + digits);
     }
     return names;

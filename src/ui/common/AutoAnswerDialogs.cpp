@@ -15,14 +15,14 @@ void Print(const QString& kind, const QString& text)
 QString ButtonName(DialogButton button)
 {
     switch (button) {
-    case DialogButton::Ok:
-        return QStringLiteral("OK");
-    case DialogButton::Yes:
-        return QStringLiteral("Yes");
-    case DialogButton::No:
-        return QStringLiteral("No");
-    case DialogButton::Cancel:
-        break;
+        case DialogButton::Ok:
+            return QStringLiteral("OK");
+        case DialogButton::Yes:
+            return QStringLiteral("Yes");
+        case DialogButton::No:
+            return QStringLiteral("No");
+        case DialogButton::Cancel:
+            break;
     }
     return QStringLiteral("Cancel");
 }

@@ -76,12 +76,12 @@ void ShowInExplorer(Dialogs& dialogs, const AFile& file)
 #else
     // Desktops that implement the file-manager interface select the item; others show its folder.
     const QString uri = QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath()).toString();
-    const bool selected = QProcess::startDetached(
-        QStringLiteral("dbus-send"),
-        {QStringLiteral("--session"), QStringLiteral("--dest=org.freedesktop.FileManager1"),
-         QStringLiteral("--type=method_call"), QStringLiteral("/org/freedesktop/FileManager1"),
-         QStringLiteral("org.freedesktop.FileManager1.ShowItems"), QStringLiteral("array:string:%1").arg(uri),
-         QStringLiteral("string:")});
+    const bool selected =
+        QProcess::startDetached(QStringLiteral("dbus-send"),
+                                {QStringLiteral("--session"), QStringLiteral("--dest=org.freedesktop.FileManager1"),
+                                 QStringLiteral("--type=method_call"), QStringLiteral("/org/freedesktop/FileManager1"),
+                                 QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
+                                 QStringLiteral("array:string:%1").arg(uri), QStringLiteral("string:")});
     if (!selected) {
         const QFileInfo info(target);
         const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
@@ -126,9 +126,9 @@ void OpenCommandPrompt(Dialogs& dialogs, const AFile& file)
     const bool started = QProcess::startDetached(QStringLiteral("cmd.exe"), {QStringLiteral("/k")}, folder);
 #else
     bool started = false;
-    for (const QString& terminal : {qEnvironmentVariable("TERMINAL"), QStringLiteral("x-terminal-emulator"),
-                                    QStringLiteral("gnome-terminal"), QStringLiteral("konsole"),
-                                    QStringLiteral("xfce4-terminal"), QStringLiteral("xterm")}) {
+    for (const QString& terminal :
+         {qEnvironmentVariable("TERMINAL"), QStringLiteral("x-terminal-emulator"), QStringLiteral("gnome-terminal"),
+          QStringLiteral("konsole"), QStringLiteral("xfce4-terminal"), QStringLiteral("xterm")}) {
         if (terminal.isEmpty()) continue;
         const QString program = QStandardPaths::findExecutable(terminal);
         if (!program.isEmpty() && QProcess::startDetached(program, {}, folder)) {

@@ -141,16 +141,16 @@ LinkState DataGridDelegate::LinkStateOf(std::string_view text) const
 QColor DataGridDelegate::LinkColour(LinkState state)
 {
     switch (state) {
-    case LinkState::Exists:
-        return Qt::blue;
-    case LinkState::TabExists:
-        return Qt::red;
-    case LinkState::InFolder:
-        return QColor(0, 255, 0);  // lime
-    case LinkState::TabInFolder:
-        return QColor(255, 0, 255);  // fuchsia
-    case LinkState::Missing:
-        break;
+        case LinkState::Exists:
+            return Qt::blue;
+        case LinkState::TabExists:
+            return Qt::red;
+        case LinkState::InFolder:
+            return QColor(0, 255, 0);  // lime
+        case LinkState::TabInFolder:
+            return QColor(255, 0, 255);  // fuchsia
+        case LinkState::Missing:
+            break;
     }
     return Qt::black;
 }

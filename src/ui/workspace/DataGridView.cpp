@@ -34,8 +34,8 @@ constexpr int kDefaultRowHeight = 24;
 DataGridView::DataGridView(FileGridModel& model, DataGridDelegate& delegate, const ColumnRoles& roles, QWidget* parent)
     : QTableView(parent), model_(model), delegate_(delegate), roles_(roles)
 {
-    setHorizontalHeader(new RoleHeaderView(
-        [this](int section) { return LabelFill(roles_, section, LabelsRowColour()); }, this));
+    setHorizontalHeader(
+        new RoleHeaderView([this](int section) { return LabelFill(roles_, section, LabelsRowColour()); }, this));
     setModel(&model_);
     setItemDelegate(&delegate_);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -64,7 +64,8 @@ GridRect DataGridView::SelectionRect() const
     GridRect rect;
     bool first = true;
     for (const QItemSelectionRange& range : selectionModel()->selection()) {
-        const GridRect part{range.left(), model_.GridRowOf(range.top()), range.right(), model_.GridRowOf(range.bottom())};
+        const GridRect part{range.left(), model_.GridRowOf(range.top()), range.right(),
+                            model_.GridRowOf(range.bottom())};
         if (first) {
             rect = part;
             first = false;

@@ -27,8 +27,8 @@ DistinctValuesPage::DistinctValuesPage(const ColumnRoles& roles, QWidget* parent
     StringGridDistinct = new StringGridView(this);
     StringGridDistinct->setObjectName(QStringLiteral("StringGridDistinct"));
     StringGridDistinct->GridModel()->SetEditable(false);
-    StringGridDistinct->setHorizontalHeader(new RoleHeaderView(
-        [&roles](int section) { return LabelFill(roles, section, kSilver); }, StringGridDistinct));
+    StringGridDistinct->setHorizontalHeader(
+        new RoleHeaderView([&roles](int section) { return LabelFill(roles, section, kSilver); }, StringGridDistinct));
     StringGridDistinct->setItemDelegate(new SummaryGridDelegate(*StringGridDistinct, false, StringGridDistinct));
 
     auto* left = new QWidget(this);

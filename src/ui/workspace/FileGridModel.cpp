@@ -41,7 +41,7 @@ std::string_view FileGridModel::Label(int col) const
 {
     if (fixedRows_ <= 0 || !table_.IsRow(table_.LabelsRow())) {
         return col >= 0 && col < static_cast<int>(generatedNames_.size()) ? std::string_view(generatedNames_[col])
-                                                                           : std::string_view();
+                                                                          : std::string_view();
     }
     return table_.Cell(col, table_.LabelsRow());
 }
@@ -66,16 +66,16 @@ QVariant FileGridModel::data(const QModelIndex& index, int role) const
     if (!index.isValid()) return {};
     const int row = GridRowOf(index.row());
     switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        return ToQString(table_.Cell(index.column(), row));
-    case Qt::ToolTipRole:
-        return ToQString(table_.Cell(index.column(), row)) +
-               QStringLiteral(" (Col: %1, Row: %2)").arg(index.column() + 1).arg(row + 1);
-    case GridRowRole:
-        return row;
-    default:
-        return {};
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return ToQString(table_.Cell(index.column(), row));
+        case Qt::ToolTipRole:
+            return ToQString(table_.Cell(index.column(), row)) +
+                   QStringLiteral(" (Col: %1, Row: %2)").arg(index.column() + 1).arg(row + 1);
+        case GridRowRole:
+            return row;
+        default:
+            return {};
     }
 }
 
@@ -107,13 +107,13 @@ bool FileGridModel::TouchesHeader(const TableChange& change) const
     using Kind = TableChange::Kind;
     if (headerRows_ == 0) return false;
     switch (change.kind) {
-    case Kind::RowsInserted:
-    case Kind::RowsRemoved:
-        return change.first < headerRows_;
-    case Kind::RowsMoved:
-        return change.first < headerRows_ || change.destination < headerRows_;
-    default:
-        return false;
+        case Kind::RowsInserted:
+        case Kind::RowsRemoved:
+            return change.first < headerRows_;
+        case Kind::RowsMoved:
+            return change.first < headerRows_ || change.destination < headerRows_;
+        default:
+            return false;
     }
 }
 
@@ -129,78 +129,79 @@ void FileGridModel::TableAboutToChange(const TableChange& change)
     const int first = ModelRowOf(change.first);
     const int last = ModelRowOf(change.last);
     switch (change.kind) {
-    case Kind::Reset:
-    case Kind::Layout:
-        // A new labels row may move the header in or out of the rows: only a reset says that faithfully.
-        pending_ = Pending::Reset;
-        beginResetModel();
-        break;
-    case Kind::RowsInserted:
-        pending_ = Pending::InsertRows;
-        beginInsertRows({}, first, last);
-        break;
-    case Kind::RowsRemoved:
-        pending_ = Pending::RemoveRows;
-        beginRemoveRows({}, first, last);
-        break;
-    case Kind::RowsMoved: {
-        const int destination = ModelRowOf(change.destination);
-        if (destination >= first && destination <= last + 1) break;  // stays where it is
-        pending_ = Pending::MoveRows;
-        beginMoveRows({}, first, last, {}, destination);
-        break;
-    }
-    case Kind::ColumnsInserted:
-        pending_ = Pending::InsertColumns;
-        beginInsertColumns({}, change.firstColumn, change.lastColumn);
-        break;
-    case Kind::ColumnsRemoved:
-        pending_ = Pending::RemoveColumns;
-        beginRemoveColumns({}, change.firstColumn, change.lastColumn);
-        break;
-    case Kind::ColumnsMoved:
-        if (change.destination >= change.firstColumn && change.destination <= change.lastColumn + 1) break;
-        pending_ = Pending::MoveColumns;
-        beginMoveColumns({}, change.firstColumn, change.lastColumn, {}, change.destination);
-        break;
-    case Kind::Cells:
-        break;
+        case Kind::Reset:
+        case Kind::Layout:
+            // A new labels row may move the header in or out of the rows: only a reset says that faithfully.
+            pending_ = Pending::Reset;
+            beginResetModel();
+            break;
+        case Kind::RowsInserted:
+            pending_ = Pending::InsertRows;
+            beginInsertRows({}, first, last);
+            break;
+        case Kind::RowsRemoved:
+            pending_ = Pending::RemoveRows;
+            beginRemoveRows({}, first, last);
+            break;
+        case Kind::RowsMoved: {
+            const int destination = ModelRowOf(change.destination);
+            if (destination >= first && destination <= last + 1) break;  // stays where it is
+            pending_ = Pending::MoveRows;
+            beginMoveRows({}, first, last, {}, destination);
+            break;
+        }
+        case Kind::ColumnsInserted:
+            pending_ = Pending::InsertColumns;
+            beginInsertColumns({}, change.firstColumn, change.lastColumn);
+            break;
+        case Kind::ColumnsRemoved:
+            pending_ = Pending::RemoveColumns;
+            beginRemoveColumns({}, change.firstColumn, change.lastColumn);
+            break;
+        case Kind::ColumnsMoved:
+            if (change.destination >= change.firstColumn && change.destination <= change.lastColumn + 1) break;
+            pending_ = Pending::MoveColumns;
+            beginMoveColumns({}, change.firstColumn, change.lastColumn, {}, change.destination);
+            break;
+        case Kind::Cells:
+            break;
     }
 }
 
 void FileGridModel::TableChanged(const TableChange& change)
 {
     switch (pending_) {
-    case Pending::Reset:
-        headerRows_ = WantedHeaderRows();
-        endResetModel();
-        break;
-    case Pending::InsertRows:
-        endInsertRows();
-        break;
-    case Pending::RemoveRows:
-        endRemoveRows();
-        break;
-    case Pending::MoveRows:
-        endMoveRows();
-        break;
-    case Pending::InsertColumns:
-        endInsertColumns();
-        break;
-    case Pending::RemoveColumns:
-        endRemoveColumns();
-        break;
-    case Pending::MoveColumns:
-        endMoveColumns();
-        break;
-    case Pending::None:
-        if (change.kind == TableChange::Kind::Cells) {
-            if (change.first < headerRows_) emit headerDataChanged(Qt::Horizontal, change.firstColumn, change.lastColumn);
-            const int top = std::max(ModelRowOf(change.first), 0);
-            const int bottom = ModelRowOf(change.last);
-            if (bottom >= top) emit dataChanged(index(top, change.firstColumn), index(bottom, change.lastColumn));
-        }
-        break;
+        case Pending::Reset:
+            headerRows_ = WantedHeaderRows();
+            endResetModel();
+            break;
+        case Pending::InsertRows:
+            endInsertRows();
+            break;
+        case Pending::RemoveRows:
+            endRemoveRows();
+            break;
+        case Pending::MoveRows:
+            endMoveRows();
+            break;
+        case Pending::InsertColumns:
+            endInsertColumns();
+            break;
+        case Pending::RemoveColumns:
+            endRemoveColumns();
+            break;
+        case Pending::MoveColumns:
+            endMoveColumns();
+            break;
+        case Pending::None:
+            if (change.kind == TableChange::Kind::Cells) {
+                if (change.first < headerRows_)
+                    emit headerDataChanged(Qt::Horizontal, change.firstColumn, change.lastColumn);
+                const int top = std::max(ModelRowOf(change.first), 0);
+                const int bottom = ModelRowOf(change.last);
+                if (bottom >= top) emit dataChanged(index(top, change.firstColumn), index(bottom, change.lastColumn));
+            }
+            break;
     }
     pending_ = Pending::None;
 }

@@ -58,12 +58,12 @@ OptionsPage::OptionsPage(QWidget* parent) : QWidget(parent)
     CheckBoxNoPromptsSaveMIPoints =
         check(QStringLiteral("CheckBoxNoPromptsSaveMIPoints"), tr("No Prompts on Save MI Points (all Columns)"),
               QStringLiteral("NoPrompts.SaveMIPointsAllCols"), false);
-    CheckBoxSplitByLineAppend = check(
-        QStringLiteral("CheckBoxSplitByLineAppend"),
-        tr("Split by Line - Append Files -for when the file is not sorted by the line field"),
-        QStringLiteral("SplitByLine.AppendFiles"), false);
-    CheckBoxAutoStats = check(QStringLiteral("CheckBoxAutoStats"), tr("Calculate Stats and Exit"),
-                              QStringLiteral("AutoStats"), false);
+    CheckBoxSplitByLineAppend =
+        check(QStringLiteral("CheckBoxSplitByLineAppend"),
+              tr("Split by Line - Append Files -for when the file is not sorted by the line field"),
+              QStringLiteral("SplitByLine.AppendFiles"), false);
+    CheckBoxAutoStats =
+        check(QStringLiteral("CheckBoxAutoStats"), tr("Calculate Stats and Exit"), QStringLiteral("AutoStats"), false);
     CheckBoxAutoStats->hide();
     LabeledEditFixedWidth = edit(QStringLiteral("LabeledEditFixedWidth"), tr("Save Fixed Width Format - Field Width"),
                                  QStringLiteral("FixedWidth.Width"), QStringLiteral("11"));

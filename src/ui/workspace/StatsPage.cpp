@@ -25,9 +25,8 @@ StatsPage::StatsPage(const ColumnRoles& roles, QWidget* parent) : QWidget(parent
         [&roles](int section) { return section == 0 ? kSilver : LabelFill(roles, section - 1, kSilver); },
         StringGridStats));
     StringGridStats->setItemDelegate(new SummaryGridDelegate(*StringGridStats, true, StringGridStats));
-    connect(&roles, &ColumnRoles::Changed, StringGridStats->horizontalHeader(), [this] {
-        StringGridStats->horizontalHeader()->viewport()->update();
-    });
+    connect(&roles, &ColumnRoles::Changed, StringGridStats->horizontalHeader(),
+            [this] { StringGridStats->horizontalHeader()->viewport()->update(); });
     ButtonCalculateStats = new QPushButton(tr("Calculate Stats"), this);
     ButtonCalculateStats->setObjectName(QStringLiteral("ButtonCalculateStats"));
 

@@ -61,11 +61,12 @@ namespace vorlix::ui {
 namespace {
 
 // The pages in order; those of tools not yet in the program show only that they are not available yet.
-const char* const kPageCaptions[] = {"CSV DATA",   "XY PLOT",       "LINE PLOT",        "MAP",     "Text",
-                                     "Workspace",  "Compositing",   "Block Shredding",  "Stats",   "Distinct Values",
-                                     "TEM Profile", "LAS Plots",    "Formula Settings", "Output Tools",
-                                     "TESTING",    "Update",        "Multi XY Plot",    "Options", "Ranges",
-                                     "3D",         "Histogram",     "Dates"};
+const char* const kPageCaptions[] = {
+    "CSV DATA",    "XY PLOT",       "LINE PLOT",        "MAP",          "Text",
+    "Workspace",   "Compositing",   "Block Shredding",  "Stats",        "Distinct Values",
+    "TEM Profile", "LAS Plots",     "Formula Settings", "Output Tools", "TESTING",
+    "Update",      "Multi XY Plot", "Options",          "Ranges",       "3D",
+    "Histogram",   "Dates"};
 
 // Selections up to this many cells get their statistics at once; larger ones as background work.
 constexpr long long kInstantSelectionCells = 200000;
@@ -112,8 +113,12 @@ TCSVMainForm::TCSVMainForm(Dialogs& dialogs, QString fileName, QStringList comma
 
 TCSVMainForm::~TCSVMainForm()
 {
-    // The work may read the table: stop it before the members go.
+    // The work may read the table: stop it before the members go. The views, the delegate and the model refer to
+    // the table, which is a member: they go before it (Qt would delete them only after the members).
     task_.reset();
+    delete PageControl1;
+    delete delegate_;
+    delete model_;
 }
 
 void TCSVMainForm::BuildPages()
@@ -130,13 +135,20 @@ void TCSVMainForm::BuildPages()
     for (const char* caption : kPageCaptions) {
         const QString name = QString::fromLatin1(caption);
         QWidget* page = nullptr;
-        if (name == QLatin1String("CSV DATA")) page = csvData_;
-        else if (name == QLatin1String("Text")) page = text_;
-        else if (name == QLatin1String("Stats")) page = stats_;
-        else if (name == QLatin1String("Distinct Values")) page = distinct_;
-        else if (name == QLatin1String("Options")) page = options_;
-        else if (name == QLatin1String("Dates")) page = dates_;
-        else page = new PlaceholderPage(name, PageControl1);
+        if (name == QLatin1String("CSV DATA"))
+            page = csvData_;
+        else if (name == QLatin1String("Text"))
+            page = text_;
+        else if (name == QLatin1String("Stats"))
+            page = stats_;
+        else if (name == QLatin1String("Distinct Values"))
+            page = distinct_;
+        else if (name == QLatin1String("Options"))
+            page = options_;
+        else if (name == QLatin1String("Dates"))
+            page = dates_;
+        else
+            page = new PlaceholderPage(name, PageControl1);
         PageControl1->addTab(page, name);
     }
     setCentralWidget(PageControl1);
@@ -173,7 +185,10 @@ void TCSVMainForm::ConnectHandlers()
     connect(m.CommaSeparatorOnCopy1, &QAction::triggered, this, [this] { copySeparator_ = QStringLiteral(","); });
     connect(m.AllowEditing1, &QAction::toggled, this, &TCSVMainForm::UpdateEditingState);
     connect(m.LoggingFileAutoReload1, &QAction::toggled, this, [this](bool on) {
-        if (on) loggingTimer_->start(); else loggingTimer_->stop();
+        if (on)
+            loggingTimer_->start();
+        else
+            loggingTimer_->stop();
         UpdateEditingState();
     });
     connect(loggingTimer_, &QTimer::timeout, this, &TCSVMainForm::LoggingTimerTick);
@@ -187,7 +202,10 @@ void TCSVMainForm::ConnectHandlers()
     connect(m.FileNameToClipboard1, &QAction::triggered, this,
             [this] { QApplication::clipboard()->setText(ToQString(table_.FileName())); });
     connect(m.ResizeAllColumns1, &QAction::triggered, this, [this] { csvData_->StringGrid1->AutoSizeColumns(); });
-    connect(m.CalculateStats1, &QAction::triggered, this, [this] { ShowPage(QStringLiteral("Stats")); ShowStats(); });
+    connect(m.CalculateStats1, &QAction::triggered, this, [this] {
+        ShowPage(QStringLiteral("Stats"));
+        ShowStats();
+    });
     connect(stats_->ButtonCalculateStats, &QPushButton::clicked, this, &TCSVMainForm::ShowStats);
     connect(distinct_->ButtonAllColumns, &QPushButton::clicked, this, &TCSVMainForm::ShowAllDistinctValues);
 
@@ -321,15 +339,14 @@ void TCSVMainForm::OpenFile(const QString& name, bool isReload)
         return;
     }
     if (FileFormats::KindOf(path) == FileKind::Grid) {
-        dialogs_.ShowMessage(tr("%1 is a grid; grids open in the grid window, which is not part of the program yet.")
-                                 .arg(name));
+        dialogs_.ShowMessage(
+            tr("%1 is a grid; grids open in the grid window, which is not part of the program yet.").arg(name));
         return;
     }
     TableLoadOptions options = LoadOptionsFromMenus();
     if (const auto question = AskBeforeLoading(file.Size())) {
-        const DialogButton button =
-            dialogs_.Ask(ToQString(question->caption), ToQString(question->text),
-                         {DialogButton::Yes, DialogButton::No, DialogButton::Cancel});
+        const DialogButton button = dialogs_.Ask(ToQString(question->caption), ToQString(question->text),
+                                                 {DialogButton::Yes, DialogButton::No, DialogButton::Cancel});
         const LargeFileAnswer answer = button == DialogButton::Yes  ? LargeFileAnswer::Yes
                                        : button == DialogButton::No ? LargeFileAnswer::No
                                                                     : LargeFileAnswer::Cancel;
@@ -342,10 +359,9 @@ void TCSVMainForm::OpenFile(const QString& name, bool isReload)
             options.tabDelimited = options.strictComma = options.customDelimited = false;
         }
     }
-    RunInBackground([path, options](TaskProgress& progress) { return ReadTableFile(path, options, progress); },
-                    [this, name, isReload](Result<LoadedTable> loaded) {
-                        FileLoaded(name, isReload, std::move(loaded));
-                    });
+    RunInBackground(
+        [path, options](TaskProgress& progress) { return ReadTableFile(path, options, progress); },
+        [this, name, isReload](Result<LoadedTable> loaded) { FileLoaded(name, isReload, std::move(loaded)); });
 }
 
 void TCSVMainForm::FileLoaded(const QString& name, bool isReload, Result<LoadedTable> loaded)
@@ -393,8 +409,10 @@ void TCSVMainForm::AfterLoad(bool isReload, bool fromFile)
         editor_.SetLabelRows(spins.LabelsRow(), spins.FirstDataRow());
     }
     model_->SetFixedRows(csvData_->CSpinEditDataLabels->value());
-    if (options_->CheckBoxAutoPlot->isChecked()) RefreshColumnLists(!isReload);
-    else RefreshTitle();
+    if (options_->CheckBoxAutoPlot->isChecked())
+        RefreshColumnLists(!isReload);
+    else
+        RefreshTitle();
     if (fromFile) RebuildRecentFiles(currentFileName_);
     if (options_->CheckBoxAutoColumnResize->isChecked()) csvData_->StringGrid1->AutoSizeColumns();
     if (fromFile && !isReload) ChoosePageByFileKind();
@@ -501,8 +519,8 @@ void TCSVMainForm::CopyCells(CopyMode mode)
     if (StringGridView* summary = ActiveSummaryGrid()) {
         const StringGrid& grid = summary->Grid();
         const GridRect rect = CopyRectangle(mode, grid.Selection(), grid.ColCount(), grid.RowCount(), 1, exclude);
-        QApplication::clipboard()->setText(ToQString(
-            CopyText([&grid](int c, int r) { return grid.Cell(c, r); }, rect, FromQString(copySeparator_))));
+        QApplication::clipboard()->setText(
+            ToQString(CopyText([&grid](int c, int r) { return grid.Cell(c, r); }, rect, FromQString(copySeparator_))));
         return;
     }
     DataGridView* view = csvData_->StringGrid1;
@@ -595,9 +613,12 @@ bool TCSVMainForm::ShowPage(const QString& caption)
 void TCSVMainForm::PageChanged(int index)
 {
     QWidget* page = PageControl1->widget(index);
-    if (page == stats_) ShowStats();
-    else if (page == distinct_ && distinct_->MemoDistinct->document()->isEmpty()) ShowAllDistinctValues();
-    else if (page == text_) ShowTextPage();
+    if (page == stats_)
+        ShowStats();
+    else if (page == distinct_ && distinct_->MemoDistinct->document()->isEmpty())
+        ShowAllDistinctValues();
+    else if (page == text_)
+        ShowTextPage();
 }
 
 void TCSVMainForm::ShowTextPage()
@@ -620,18 +641,23 @@ void TCSVMainForm::LoadMemo(TextPage::Mode mode)
     options.headerOnly = false;
     options.tabDelimited = options.strictComma = options.customDelimited = false;
     switch (mode) {
-    case TextPage::Mode::Comma: options.strictComma = true; break;
-    case TextPage::Mode::Whitespace: break;
-    case TextPage::Mode::Tab: options.tabDelimited = true; break;
-    case TextPage::Mode::Custom:
-        options.customDelimited = true;
-        options.customDelimiter = FromQString(text_->EditCustomDelimiter->text());
-        break;
-    case TextPage::Mode::DoubleClick:
-        options = LoadOptionsFromMenus();
-        options.headerOnly = false;
-        if (!text_->MemoText->toPlainText().left(100).contains(QLatin1Char(','))) options.tabDelimited = true;
-        break;
+        case TextPage::Mode::Comma:
+            options.strictComma = true;
+            break;
+        case TextPage::Mode::Whitespace:
+            break;
+        case TextPage::Mode::Tab:
+            options.tabDelimited = true;
+            break;
+        case TextPage::Mode::Custom:
+            options.customDelimited = true;
+            options.customDelimiter = FromQString(text_->EditCustomDelimiter->text());
+            break;
+        case TextPage::Mode::DoubleClick:
+            options = LoadOptionsFromMenus();
+            options.headerOnly = false;
+            if (!text_->MemoText->toPlainText().left(100).contains(QLatin1Char(','))) options.tabDelimited = true;
+            break;
     }
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(memoLines.size()));
@@ -813,8 +839,10 @@ void TCSVMainForm::GridDoubleClick(int col, int row)
             return;
         }
         const AFile target(file.resolvedName);
-        if (target.exists && options_->CheckBoxLinkOpensFile->isChecked()) OpenWithAssociatedProgram(dialogs_, target);
-        else ShowInExplorer(dialogs_, target);
+        if (target.exists && options_->CheckBoxLinkOpensFile->isChecked())
+            OpenWithAssociatedProgram(dialogs_, target);
+        else
+            ShowInExplorer(dialogs_, target);
         return;
     }
     if (col == roles_->Column(ColumnRoles::Command) && row != table_.LabelsRow()) {
@@ -853,10 +881,18 @@ void TCSVMainForm::ToolsClick(int tag)
     if (table_.FileName().empty()) return;
     const AFile file(table_.FileName());
     switch (tag) {
-    case 0: ShowInExplorer(dialogs_, file); break;
-    case 1: OpenWithAssociatedProgram(dialogs_, file); break;
-    case 2: OpenCommandPrompt(dialogs_, file); break;
-    default: OpenInTextEditor(dialogs_, file); break;
+        case 0:
+            ShowInExplorer(dialogs_, file);
+            break;
+        case 1:
+            OpenWithAssociatedProgram(dialogs_, file);
+            break;
+        case 2:
+            OpenCommandPrompt(dialogs_, file);
+            break;
+        default:
+            OpenInTextEditor(dialogs_, file);
+            break;
     }
 }
 
@@ -884,18 +920,16 @@ void TCSVMainForm::ExportToExcel()
     PageControl1->setCurrentWidget(csvData_);
     const std::filesystem::path folder = ToPath(QDir::tempPath()) / "vorlix-excel";
     const std::string sheet = table_.FileNameWithExt().empty() ? std::string("Tessel") : table_.FileNameWithExt();
-    RunInBackground(
-        [rows = table_.Rows(), sheet, folder](TaskProgress& progress) {
-            return WriteExcelWorkbook(rows, sheet, folder, progress);
-        },
-        [this](Result<std::filesystem::path> written) {
-            if (!written) {
-                ShowFailure(written.status());
-                return;
-            }
-            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(FromPath(*written))))
-                dialogs_.ShowMessage(QStringLiteral("Unable to open file: %1").arg(FromPath(*written)));
-        });
+    RunInBackground([rows = table_.Rows(), sheet,
+                     folder](TaskProgress& progress) { return WriteExcelWorkbook(rows, sheet, folder, progress); },
+                    [this](Result<std::filesystem::path> written) {
+                        if (!written) {
+                            ShowFailure(written.status());
+                            return;
+                        }
+                        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(FromPath(*written))))
+                            dialogs_.ShowMessage(QStringLiteral("Unable to open file: %1").arg(FromPath(*written)));
+                    });
 }
 
 void TCSVMainForm::LoggingTimerTick()
@@ -903,14 +937,17 @@ void TCSVMainForm::LoggingTimerTick()
     if (task_->IsRunning() || currentFileName_.isEmpty() || table_.FileName().empty()) return;
     const AFile file(table_.FileName());
     if (!file.exists || ToQString(file.dateText) == loadedDateText_) return;
-    connect(this, &TCSVMainForm::Loaded, this, [this] {
-        csvData_->StringGrid1->scrollToBottom();
-        if (PageControl1->currentWidget() == text_) {
-            text_->Reset();
-            ShowTextPage();
-            text_->MemoText->moveCursor(QTextCursor::End);
-        }
-    }, Qt::SingleShotConnection);
+    connect(
+        this, &TCSVMainForm::Loaded, this,
+        [this] {
+            csvData_->StringGrid1->scrollToBottom();
+            if (PageControl1->currentWidget() == text_) {
+                text_->Reset();
+                ShowTextPage();
+                text_->MemoText->moveCursor(QTextCursor::End);
+            }
+        },
+        Qt::SingleShotConnection);
     Reload();
 }
 

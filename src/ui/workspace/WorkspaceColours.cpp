@@ -11,12 +11,12 @@ namespace vorlix::ui {
 QColor RoleColour(ColumnRoles::Role role)
 {
     static const std::array<QColor, ColumnRoles::kRoleCount> colours{
-        ToQColor(WithLightness(MakeColour(0, 255, 0), 190)),      // X
-        ToQColor(WithLightness(MakeColour(0, 255, 255), 190)),    // Y
-        ToQColor(WithLightness(MakeColour(255, 255, 0), 190)),    // line
-        ToQColor(WithLightness(MakeColour(255, 0, 255), 190)),    // link
-        ToQColor(WithLightness(MakeColour(128, 128, 0), 90)),     // colour
-        ToQColor(WithLightness(MakeColour(128, 128, 128), 90)),   // command
+        ToQColor(WithLightness(MakeColour(0, 255, 0), 190)),     // X
+        ToQColor(WithLightness(MakeColour(0, 255, 255), 190)),   // Y
+        ToQColor(WithLightness(MakeColour(255, 255, 0), 190)),   // line
+        ToQColor(WithLightness(MakeColour(255, 0, 255), 190)),   // link
+        ToQColor(WithLightness(MakeColour(128, 128, 0), 90)),    // colour
+        ToQColor(WithLightness(MakeColour(128, 128, 128), 90)),  // command
     };
     return role < ColumnRoles::kRoleCount ? colours[role] : QColor();
 }

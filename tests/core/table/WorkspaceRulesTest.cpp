@@ -23,12 +23,11 @@ TEST(JulianDay, KnownDatesBothWays)
         long number;
     };
     const Case cases[] = {
-        {{2000, 1, 1}, 2451545},   // the J2000 epoch day
-        {{1970, 1, 1}, 2440588},   // the Unix epoch
-        {{1858, 11, 17}, 2400001}, // the day after the Modified Julian Date's zero
-        {{1582, 10, 15}, 2299161}, // the first Gregorian day
-        {{2024, 2, 29}, 2460370},
-        {{-4712, 1, 1}, 0},        // the Julian calendar's day zero
+        {{2000, 1, 1}, 2451545},                        // the J2000 epoch day
+        {{1970, 1, 1}, 2440588},                        // the Unix epoch
+        {{1858, 11, 17}, 2400001},                      // the day after the Modified Julian Date's zero
+        {{1582, 10, 15}, 2299161},                      // the first Gregorian day
+        {{2024, 2, 29}, 2460370},  {{-4712, 1, 1}, 0},  // the Julian calendar's day zero
     };
     for (const Case& c : cases) {
         EXPECT_EQ(JulianDayNumber(c.date), c.number) << c.date.year << "-" << c.date.month << "-" << c.date.day;
@@ -72,8 +71,8 @@ TEST(LabelRows, SpinRules)
 
 TEST(LabelRows, GeneratedColumnNames)
 {
-    EXPECT_EQ(GeneratedColumnNames(5), (std::vector<std::string>{"Column: 01", "Column: 02", "Column: 03",
-                                                                 "Column: 04", "Column: 05"}));
+    EXPECT_EQ(GeneratedColumnNames(5),
+              (std::vector<std::string>{"Column: 01", "Column: 02", "Column: 03", "Column: 04", "Column: 05"}));
     EXPECT_EQ(GeneratedColumnNames(10).front(), "Column: 001");
     EXPECT_EQ(GeneratedColumnNames(9).back(), "Column: 09");
     EXPECT_EQ(GeneratedColumnNames(100).back(), "Column: 0100");
@@ -116,7 +115,7 @@ TEST(DirectoryStep, WrapsAtBothEnds)
         bool wrapped;
     };
     const Case cases[] = {
-        {"a.csv", 1, 1, false}, {"c.csv", 1, 0, true},  {"A.CSV", -1, 2, true},
+        {"a.csv", 1, 1, false},  {"c.csv", 1, 0, true},     {"A.CSV", -1, 2, true},
         {"b.csv", -1, 0, false}, {"gone.csv", 1, 0, false}, {"gone.csv", -1, 2, true},
     };
     for (const Case& c : cases) {

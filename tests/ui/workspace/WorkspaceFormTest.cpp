@@ -2,8 +2,11 @@
 // Copyright (C) 2026 The Vorlix developers
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUrl>
 #include <filesystem>
 
@@ -69,8 +72,8 @@ void WorkspaceFormTest::LabelSpinsKeepTheDataBelowTheLabels()
 {
     WorkspaceHarness harness;
     QVERIFY(harness.Start());
-    QVERIFY(harness.Open(
-        harness.Write(QStringLiteral("header.csv"), "title line\nsurveyed 2024\nA,B,C\n1,2,3\n4,5,6\n")));
+    QVERIFY(
+        harness.Open(harness.Write(QStringLiteral("header.csv"), "title line\nsurveyed 2024\nA,B,C\n1,2,3\n4,5,6\n")));
     auto* labels = harness.Find<QSpinBox>(QStringLiteral("CSpinEditDataLabels"));
     auto* first = harness.Find<QSpinBox>(QStringLiteral("CSpinEditFirstData"));
     QCOMPARE(first->value(), 2);
@@ -201,7 +204,8 @@ void WorkspaceFormTest::BrowserHandsItsGridOver()
     QVERIFY(grid != nullptr);
     vorlix::StringGrid cells(3, 3);
     cells.SetFixedRows(1);
-    const char* texts[3][3] = {{"Hole", "Easting", "Northing"}, {"H1", "500100", "6400100"}, {"H2", "500200", "6400200"}};
+    const char* texts[3][3] = {
+        {"Hole", "Easting", "Northing"}, {"H1", "500100", "6400100"}, {"H2", "500200", "6400200"}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) cells.SetCell(c, r, texts[r][c]);
     grid->SetGrid(cells);

@@ -45,8 +45,8 @@ public:
     /// Creates and shows the window with `commandLine` (split at blanks) and waits until it has started.
     bool Start(const QString& commandLine = QString())
     {
-        form_ = std::make_unique<ui::TCSVMainForm>(
-            dialogs, QString(), commandLine.isEmpty() ? QStringList() : QStringList{commandLine});
+        form_ = std::make_unique<ui::TCSVMainForm>(dialogs, QString(),
+                                                   commandLine.isEmpty() ? QStringList() : QStringList{commandLine});
         form_->show();
         return QTest::qWaitFor([this] { return form_->IsStarted(); }, 20000);
     }
