@@ -47,6 +47,7 @@
 #include "ui/dbbrowser/FixDtmPage.h"
 #include "ui/dbbrowser/LookupPage.h"
 #include "ui/dbbrowser/LookupRowFeed.h"
+#include "ui/workspace/TCSVMainForm.h"
 
 namespace vorlix::ui {
 namespace {
@@ -189,8 +190,8 @@ void TDBForm::BuildMenu()
     connect(OpenDB1, &QAction::triggered, this, &TDBForm::OpenDB1Click);
     SaveDBInfo1 = add(QStringLiteral("SaveDBInfo1"), tr("Save DB Info"));
     connect(SaveDBInfo1, &QAction::triggered, this, &TDBForm::SaveDBInfo1Click);
-    // The workspace window is not part of this program yet: the entry is there and disabled.
-    add(QStringLiteral("Tessel1"), tr("Tessel"))->setEnabled(false);
+    Tessel1 = add(QStringLiteral("Tessel1"), tr("Tessel"));
+    connect(Tessel1, &QAction::triggered, this, &TDBForm::Tessel1Click);
     MenuAbout = add(QStringLiteral("MenuAbout"), tr("About"));
     connect(MenuAbout, &QAction::triggered, this, &TDBForm::MenuAboutClick);
 }
@@ -314,6 +315,9 @@ void TDBForm::closeEvent(QCloseEvent* event)
     // Running work has been cancelled and has ended before a close reaches here (BackgroundTask holds it back).
     SaveQueryHistory();
     session_.Close();
+    // The program ends with its main window: the workspace windows it opened close with it.
+    for (const QPointer<TCSVMainForm>& workspace : workspaces_)
+        if (workspace) workspace->close();
     event->accept();
 }
 
@@ -746,6 +750,31 @@ FileDialogOptions TDBForm::DialogOptions(const QString& title, const QString& fi
 void TDBForm::ShowMessage(const std::string& text)
 {
     dialogs_.ShowMessage(ToQString(text));
+}
+
+void TDBForm::Tessel1Click()
+{
+    StringGridView* grid = nullptr;
+    switch (PageControl1->currentIndex()) {
+    case kDefaultSelectPage:
+        grid = defaultSelect_->StringGrid1;
+        break;
+    case kCustomQueryPage:
+        grid = customQuery_->StringGrid2;
+        break;
+    case kLookupPage:
+        grid = lookup_->StringGridLookup;
+        break;
+    default:
+        return;  // no grid on this page
+    }
+    // A window of its own, closed with the program: closing the browser still ends it.
+    auto* workspace = new TCSVMainForm(dialogs_);
+    workspace->setAttribute(Qt::WA_DeleteOnClose, true);
+    workspace->setAttribute(Qt::WA_QuitOnClose, false);
+    workspace->LoadFromGrid(grid->Grid());
+    workspace->show();
+    workspaces_.emplace_back(workspace);
 }
 
 }  // namespace vorlix::ui

@@ -29,6 +29,7 @@ class MemoEdit;
 class BackgroundTask;
 class PanelStatusBar;
 class StringGridView;
+class TCSVMainForm;
 struct BatchRows;
 struct LookupRows;
 
@@ -67,6 +68,10 @@ public:
     void FormDropFiles(const QStringList& files);
     void SaveDBInfo1Click();
     void MenuAboutClick();
+    /// Menu "Tessel": a new workspace window with the active page's result grid.
+    void Tessel1Click();
+    /// The workspace windows opened from the menu that are still open.
+    std::vector<QPointer<TCSVMainForm>> Workspaces() const { return workspaces_; }
 
     // Queries.
     void ListBoxTablesClick();
@@ -150,6 +155,8 @@ private:
     QAction* OpenDB1 = nullptr;
     QAction* SaveDBInfo1 = nullptr;
     QAction* MenuAbout = nullptr;
+    QAction* Tessel1 = nullptr;
+    std::vector<QPointer<TCSVMainForm>> workspaces_;
 
     QString databaseFolder_;  ///< where the database, CSV and report dialogs start
     int blobCol_ = -1;        ///< the result cell whose blob was decoded last

@@ -181,11 +181,11 @@ private slots:
         QCOMPARE(harness.Cell("StringGridLookup", 0, 2), QString("DH2"));
     }
 
-    void menuHasADisabledTesselEntryAndAnAbout()
+    void menuHasATesselEntryAndAnAbout()
     {
         DbFormHarness harness;
         QVERIFY(harness.Start({"/nothing"}));
-        QVERIFY(!harness.Find<QAction>("Tessel1")->isEnabled());
+        QVERIFY(harness.Find<QAction>("Tessel1")->isEnabled());
         auto* about = harness.Find<QAction>("MenuAbout");
         QCOMPARE(about->text(), QString("About"));
         about->trigger();
