@@ -13,12 +13,12 @@
 
 namespace vorlix {
 
-bool ComputeColumnStatistics(const RowStore& rows, int first, int last, std::span<const int> columns,
-                             std::span<StatsCalculator* const> calculators, ProgressSink& progress)
+namespace {
+
+// Completes the calculators of one group of columns; `done` rows of earlier groups were reported before.
+bool ComputeGroup(const RowStore& rows, int first, int last, std::span<const int> columns,
+                  std::span<StatsCalculator* const> calculators, ProgressSink& progress, std::int64_t done)
 {
-    if (columns.empty()) return true;
-    first = std::max(first, 0);
-    last = std::max(last, first);
     const double cells = static_cast<double>(columns.size()) * (last - first);
     const unsigned workers = cells < 200000 ? 1U : RowParser::WorkerCount();
     // Each worker takes a contiguous range of rows and all columns. The first adds to the given calculators; the
@@ -38,7 +38,6 @@ bool ComputeColumnStatistics(const RowStore& rows, int first, int last, std::spa
         };
         return std::pair<int, int>(at(worker), at(worker + 1));
     };
-    progress.Begin("Calculating statistics", last - first);
     std::atomic<bool> stopped{false};
     RunOnWorkers(workers, [&](unsigned worker) {
         const auto [from, to] = rowRange(worker);
@@ -69,7 +68,7 @@ bool ComputeColumnStatistics(const RowStore& rows, int first, int last, std::spa
             r += n;
             if ((sinceCheck += n) >= 16384) {
                 sinceCheck = 0;
-                if (worker == 0) progress.Advance((r - from) * static_cast<std::int64_t>(workers));
+                if (worker == 0) progress.Advance(done + (r - from) * static_cast<std::int64_t>(workers));
                 if (stopped.load(std::memory_order_relaxed) || progress.IsCancelled()) {
                     stopped.store(true, std::memory_order_relaxed);
                     return;
@@ -87,6 +86,36 @@ bool ComputeColumnStatistics(const RowStore& rows, int first, int last, std::spa
             stats.Mean();
         }
     });
+    return true;
+}
+
+}  // namespace
+
+bool ComputeColumnStatistics(const RowStore& rows, int first, int last, std::span<const int> columns,
+                             std::span<StatsCalculator* const> calculators, ProgressSink& progress, bool keepValues)
+{
+    if (columns.empty()) return true;
+    first = std::max(first, 0);
+    last = std::max(last, first);
+    // A calculator holds a float for every number of its column until it is complete. Columns are taken a few at
+    // a time, and a group's numbers are let go once it is complete (unless the caller keeps them), so a wide table
+    // never holds every column's numbers at once.
+    constexpr std::size_t kGroupColumns = 6;
+    const std::size_t groups = (columns.size() + kGroupColumns - 1) / kGroupColumns;
+    progress.Begin("Calculating statistics",
+                   static_cast<std::int64_t>(last - first) * static_cast<std::int64_t>(groups));
+    for (std::size_t g = 0; g < groups; ++g) {
+        const std::size_t from = g * kGroupColumns;
+        const std::size_t count = std::min(kGroupColumns, columns.size() - from);
+        const std::int64_t done = static_cast<std::int64_t>(last - first) * static_cast<std::int64_t>(g);
+        if (!ComputeGroup(rows, first, last, columns.subspan(from, count), calculators.subspan(from, count), progress,
+                          done))
+            return false;
+        if (!keepValues) {
+            for (StatsCalculator* stats : calculators.subspan(from, count)) stats->ReleaseValues();
+        }
+    }
+    progress.Advance(static_cast<std::int64_t>(last - first) * static_cast<std::int64_t>(groups));
     return true;
 }
 

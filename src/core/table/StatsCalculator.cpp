@@ -277,6 +277,7 @@ void StatsCalculator::Reset()
 {
     values.clear();
     complete = false;
+    released_ = false;
 }
 
 void StatsCalculator::UpdateExtremes()
@@ -291,6 +292,7 @@ void StatsCalculator::UpdateExtremes()
 
 void StatsCalculator::Compute()
 {
+    if (released_) return;  // the results were computed before the values were let go
     min = 1e32F;
     max = -1e32F;
     sum = 0;
@@ -369,6 +371,14 @@ float StatsCalculator::Cv()
     return cv;
 }
 
+void StatsCalculator::ReleaseValues()
+{
+    if (!complete || released_) return;
+    releasedCount_ = static_cast<std::int32_t>(values.size());
+    released_ = true;
+    std::vector<float>().swap(values);
+}
+
 float StatsCalculator::Median()
 {
     if (!complete) Compute();
@@ -396,7 +406,7 @@ std::string StatsCalculator::StatText(int index)
 {
     if (index < 0 || index >= kStatCount) return "unknown!";
     if (!complete) Compute();
-    const bool hasValues = !values.empty();
+    const bool hasValues = Count() > 0;
     const auto valueText = [&](double value) {
         switch (type) {
             case 0:

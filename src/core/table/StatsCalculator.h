@@ -90,9 +90,12 @@ public:
     float Sd();
     float Mean();
     float Cv();
-    std::int32_t Count() const { return static_cast<std::int32_t>(values.size()); }
+    std::int32_t Count() const { return released_ ? releasedCount_ : static_cast<std::int32_t>(values.size()); }
     /// Sorts `values` and returns their median (0 without values).
     float Median();
+    /// Frees `values` of a complete calculator: its results, Count() included, stay, and Compute() keeps them;
+    /// nothing for an incomplete one. A released calculator takes no further texts or values (Reset starts over).
+    void ReleaseValues();
     float Min();
     float Max();
     float Range();
@@ -130,6 +133,9 @@ private:
     TextClass Classify(std::string_view text, bool mayReadAhead) const;
 
     void UpdateExtremes();
+
+    bool released_ = false;
+    std::int32_t releasedCount_ = 0;
 };
 
 }  // namespace vorlix

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/table/LongestCells.h"
 #include "ui/common/QtText.h"
 #include "ui/workspace/ColumnRoles.h"
 #include "ui/workspace/DataGridDelegate.h"
@@ -25,7 +26,7 @@ namespace {
 
 // The longest texts by byte count are the only candidates for a column's widest text; measuring these few
 // keeps sizing a million-row column to a pass over the cell lengths.
-constexpr std::size_t kCandidates = 12;
+constexpr int kCandidates = 12;
 constexpr int kDefaultFontSize = 10;
 constexpr int kDefaultRowHeight = 24;
 
@@ -90,28 +91,13 @@ void DataGridView::SelectRect(const GridRect& rect)
     selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
 }
 
-int DataGridView::MeasureColumn(int col, int minimum) const
+int DataGridView::MeasureColumn(int col, const std::vector<int>& longestRows, int minimum) const
 {
-    const FileGrid& table = model_.Table();
-    const RowStore& rows = table.Rows();
-    std::array<std::pair<std::size_t, int>, kCandidates> longest{};  // (byte length, row), longest first
-    std::size_t kept = 0;
-    for (int r = model_.HeaderRows(); r < rows.size(); ++r) {
-        const std::size_t length = rows.Cell(r, col).size();
-        if (kept == kCandidates && length <= longest[kCandidates - 1].first) continue;
-        std::size_t at = std::min(kept, kCandidates - 1);
-        while (at > 0 && longest[at - 1].first < length) {
-            longest[at] = longest[at - 1];
-            --at;
-        }
-        longest[at] = {length, r};
-        kept = std::min(kept + 1, kCandidates);
-    }
     const QFontMetrics metrics(font());
     int width = 0;
-    for (std::size_t i = 0; i < kept; ++i)
-        width = std::max(width, metrics.horizontalAdvance(ToQString(rows.Cell(longest[i].second, col))));
-    QFont bold = horizontalHeader()->font();
+    for (const int row : longestRows)
+        width = std::max(width, metrics.horizontalAdvance(ToQString(model_.Table().Cell(col, row))));
+    const QFont bold = horizontalHeader()->font();
     width = std::max(width, QFontMetrics(bold).horizontalAdvance(ToQString(model_.Label(col))) + 4);
     width = std::max(width, minimum);
     return width + (showGrid() ? 1 : 0) + metrics.horizontalAdvance(QStringLiteral("  "));
@@ -119,12 +105,18 @@ int DataGridView::MeasureColumn(int col, int minimum) const
 
 void DataGridView::AutoSizeColumns(int minimum)
 {
-    for (int c = 0; c < model_.columnCount(); ++c) setColumnWidth(c, MeasureColumn(c, minimum));
+    const std::vector<std::vector<int>> longest =
+        LongestCellRows(model_.Table().Rows(), model_.HeaderRows(), model_.columnCount(), kCandidates);
+    for (int c = 0; c < model_.columnCount(); ++c)
+        setColumnWidth(c, MeasureColumn(c, longest[static_cast<std::size_t>(c)], minimum));
 }
 
 void DataGridView::SizeColumn(int col, int minimum)
 {
-    if (col >= 0 && col < model_.columnCount()) setColumnWidth(col, MeasureColumn(col, minimum));
+    if (col < 0 || col >= model_.columnCount()) return;
+    const std::vector<std::vector<int>> longest =
+        LongestCellRows(model_.Table().Rows(), model_.HeaderRows(), col + 1, kCandidates);
+    setColumnWidth(col, MeasureColumn(col, longest[static_cast<std::size_t>(col)], minimum));
 }
 
 int DataGridView::FontSize() const

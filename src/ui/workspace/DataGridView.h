@@ -4,6 +4,7 @@
 
 #include <QTableView>
 #include <optional>
+#include <vector>
 
 #include "core/table/StringGrid.h"
 
@@ -56,7 +57,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    int MeasureColumn(int col, int minimum) const;
+    /// The width that fits the column's label and the widest of the texts in `longestRows`.
+    int MeasureColumn(int col, const std::vector<int>& longestRows, int minimum) const;
 
     FileGridModel& model_;
     DataGridDelegate& delegate_;

@@ -44,6 +44,7 @@
 #include "ui/common/RecentFilesMenu.h"
 #include "ui/common/ShellHelpers.h"
 #include "ui/common/StringGridView.h"
+#include "ui/workspace/CellActions.h"
 #include "ui/workspace/ColumnRoles.h"
 #include "ui/workspace/CsvDataPage.h"
 #include "ui/workspace/DataGridDelegate.h"
@@ -55,7 +56,9 @@
 #include "ui/workspace/OptionsPage.h"
 #include "ui/workspace/PlaceholderPage.h"
 #include "ui/workspace/StatsPage.h"
+#include "ui/workspace/SummaryController.h"
 #include "ui/workspace/WorkspaceMenus.h"
+#include "ui/workspace/WorkspaceTask.h"
 
 namespace vorlix::ui {
 namespace {
@@ -68,8 +71,6 @@ const char* const kPageCaptions[] = {
     "Update",      "Multi XY Plot", "Options",          "Ranges",       "3D",
     "Histogram",   "Dates"};
 
-// Selections up to this many cells get their statistics at once; larger ones as background work.
-constexpr long long kInstantSelectionCells = 200000;
 // The Text page shows at most this much of a file; the rest would only make the editor slow.
 constexpr qint64 kTextPageLimit = 8 * 1024 * 1024;
 
@@ -102,6 +103,14 @@ TCSVMainForm::TCSVMainForm(Dialogs& dialogs, QString fileName, QStringList comma
     setStatusBar(StatusBar1);
     task_ = std::make_unique<BackgroundTask>(this, StatusBar1);
     task_->Bar()->setObjectName(QStringLiteral("ProgressBar1"));
+    work_ = std::make_unique<WorkspaceTask>(
+        *task_, *StatusBar1,
+        std::initializer_list<QAction*>{menus_->OpenFile1, menus_->Reload1, menus_->NextFile1, menus_->PreviousFile1,
+                                        menus_->LoadClipboard1, menus_->Excel1});
+    summaries_ = new SummaryController(
+        {table_, editor_, *roles_, *delegate_, *csvData_, *stats_, *distinct_, *options_, *StatusBar1, dialogs_,
+         *work_},
+        [this] { return SharedGrid(); }, this);
     loggingTimer_ = new QTimer(this);
     loggingTimer_->setInterval(1000);
     ConnectHandlers();
@@ -194,7 +203,7 @@ void TCSVMainForm::ConnectHandlers()
     connect(loggingTimer_, &QTimer::timeout, this, &TCSVMainForm::LoggingTimerTick);
     int tag = 0;
     for (QAction* tool : {m.ExplorerWindow1, m.OpenWithAssociated1, m.CommandPrompt1, m.UltraEdit1}) {
-        connect(tool, &QAction::triggered, this, [this, tag] { ToolsClick(tag); });
+        connect(tool, &QAction::triggered, this, [this, tag] { RunFileTool(dialogs_, table_, tag); });
         ++tag;
     }
     connect(m.CWDToClipboard1, &QAction::triggered, this,
@@ -204,10 +213,13 @@ void TCSVMainForm::ConnectHandlers()
     connect(m.ResizeAllColumns1, &QAction::triggered, this, [this] { csvData_->StringGrid1->AutoSizeColumns(); });
     connect(m.CalculateStats1, &QAction::triggered, this, [this] {
         ShowPage(QStringLiteral("Stats"));
-        ShowStats();
+        summaries_->ShowStats();
     });
-    connect(stats_->ButtonCalculateStats, &QPushButton::clicked, this, &TCSVMainForm::ShowStats);
-    connect(distinct_->ButtonAllColumns, &QPushButton::clicked, this, &TCSVMainForm::ShowAllDistinctValues);
+    connect(stats_->ButtonCalculateStats, &QPushButton::clicked, summaries_, &SummaryController::ShowStats);
+    connect(distinct_->ButtonAllColumns, &QPushButton::clicked, summaries_, &SummaryController::ShowAllDistinctValues);
+    connect(summaries_, &SummaryController::SummaryShown, this, &TCSVMainForm::FinishStartup);
+    connect(summaries_, &SummaryController::DistinctValuesListed, this,
+            [this] { PageControl1->setCurrentWidget(distinct_); });
 
     const std::pair<QAction*, CopyMode> copies[] = {{m.CopySelection1, CopyMode::Selection},
                                                     {m.CopyColumns1, CopyMode::Columns},
@@ -224,20 +236,24 @@ void TCSVMainForm::ConnectHandlers()
     for (const auto& [action, role] : roleItems)
         connect(action, &QAction::triggered, this, [this, role = role] { SetRole(role); });
     connect(m.SetColourColumn1, &QAction::triggered, this, [this] {
-        if (table_.IsColumn(popupCol_)) SetColourColumn(popupCol_, false);
+        if (table_.IsColumn(popupCol_)) summaries_->SetColourColumn(popupCol_, false);
     });
     connect(m.SetColourColumnDistinct1, &QAction::triggered, this, [this] {
-        if (table_.IsColumn(popupCol_)) SetColourColumn(popupCol_, true);
+        if (table_.IsColumn(popupCol_)) summaries_->SetColourColumn(popupCol_, true);
     });
-    connect(m.ListDistictValues1, &QAction::triggered, this, [this] { ListDistinctValues(popupCol_); });
-    connect(m.Correlation1, &QAction::triggered, this, &TCSVMainForm::Correlation);
-    connect(m.ExecProgram11, &QAction::triggered, this, &TCSVMainForm::ExecProgram1);
+    connect(m.ListDistictValues1, &QAction::triggered, this, [this] { summaries_->ListDistinctValues(popupCol_); });
+    connect(m.Correlation1, &QAction::triggered, summaries_, &SummaryController::Correlation);
+    connect(m.ExecProgram11, &QAction::triggered, this, [this] {
+        const GridRect rect = csvData_->StringGrid1->SelectionRect();
+        ExecProgramOnCell(dialogs_, options_->LabeledEditExecProgram1->text().trimmed(),
+                          ToQString(table_.Cell(rect.left, rect.top)).trimmed());
+    });
 
     DataGridView* grid = csvData_->StringGrid1;
     connect(grid, &DataGridView::CellDoubleClicked, this, &TCSVMainForm::GridDoubleClick);
     connect(grid, &DataGridView::ContextPopupRequested, this, &TCSVMainForm::GridPopup);
     connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { QTimer::singleShot(0, this, &TCSVMainForm::RefreshSelectionStats); });
+            [this] { QTimer::singleShot(0, summaries_, &SummaryController::RefreshSelectionStats); });
     for (StringGridView* summary : {stats_->StringGridStats, distinct_->StringGridDistinct}) {
         summary->setContextMenuPolicy(Qt::DefaultContextMenu);
         connect(summary, &StringGridView::ContextPopupRequested, this, [this](const QPoint& at) {
@@ -254,24 +270,6 @@ void TCSVMainForm::ConnectHandlers()
         csvData_->StringGrid1->horizontalHeader()->viewport()->update();
     });
     connect(options_, &OptionsPage::OptionsChanged, this, &TCSVMainForm::OptionsChanged);
-}
-
-template <class Work, class Deliver>
-bool TCSVMainForm::RunInBackground(Work work, Deliver deliver)
-{
-    if (task_->IsRunning()) {
-        StatusBar1->SetPanelText(1, tr("Busy: wait for the running work or cancel it"));
-        return false;
-    }
-    for (QAction* action : {menus_->OpenFile1, menus_->Reload1, menus_->NextFile1, menus_->PreviousFile1,
-                            menus_->LoadClipboard1, menus_->Excel1})
-        action->setEnabled(false);
-    return task_->Start(std::move(work), [this, deliver = std::move(deliver)](auto&&... result) mutable {
-        for (QAction* action : {menus_->OpenFile1, menus_->Reload1, menus_->NextFile1, menus_->PreviousFile1,
-                                menus_->LoadClipboard1, menus_->Excel1})
-            action->setEnabled(true);
-        deliver(std::forward<decltype(result)>(result)...);
-    });
 }
 
 bool TCSVMainForm::IsBusy() const
@@ -359,9 +357,8 @@ void TCSVMainForm::OpenFile(const QString& name, bool isReload)
             options.tabDelimited = options.strictComma = options.customDelimited = false;
         }
     }
-    RunInBackground(
-        [path, options](TaskProgress& progress) { return ReadTableFile(path, options, progress); },
-        [this, name, isReload](Result<LoadedTable> loaded) { FileLoaded(name, isReload, std::move(loaded)); });
+    work_->Run([path, options](TaskProgress& progress) { return ReadTableFile(path, options, progress); },
+               [this, name, isReload](Result<LoadedTable> loaded) { FileLoaded(name, isReload, std::move(loaded)); });
 }
 
 void TCSVMainForm::FileLoaded(const QString& name, bool isReload, Result<LoadedTable> loaded)
@@ -395,9 +392,9 @@ void TCSVMainForm::AfterLoad(bool isReload, bool fromFile)
     distinct_->Clear();
     if (!isReload) {
         roles_->Set(ColumnRoles::Colour, -1);
-        distinctColumn_ = -1;
+        summaries_->ForgetDistinctColours();
     }
-    UpdateColouring();
+    summaries_->UpdateColouring();
     // The spins follow a table whose format placed its data (LAS: units in row 1); otherwise the table takes
     // the spins' labels row.
     if (table_.FirstDataRow() != 1 || table_.LabelsRow() != 0) {
@@ -486,7 +483,7 @@ void TCSVMainForm::ApplyLabelRows()
     editor_.SetLabelRows(spins.LabelsRow(), spins.FirstDataRow());
     RefreshColumnLists(false);
     stats_->Clear();
-    UpdateColouring();
+    summaries_->UpdateColouring();
 }
 
 void TCSVMainForm::LoadFromGrid(const StringGrid& grid)
@@ -527,7 +524,7 @@ void TCSVMainForm::CopyCells(CopyMode mode)
     const GridRect rect = CopyRectangle(mode, view->SelectionRect(), table_.ColumnCount(), table_.RowCount(),
                                         csvData_->CSpinEditFirstData->value() - 1, exclude);
     if (rect.IsEmpty()) return;
-    RunInBackground(
+    work_->Run(
         [rows = table_.Rows(), rect, separator = FromQString(copySeparator_)](TaskProgress& progress) {
             return CopyText([&rows](int c, int r) { return rows.Cell(r, c); }, rect, separator, progress);
         },
@@ -535,7 +532,7 @@ void TCSVMainForm::CopyCells(CopyMode mode)
             if (task_->WasCancelled()) return;
             QApplication::clipboard()->setText(ToQString(text));
             csvData_->StringGrid1->SelectRect(rect);
-            RefreshSelectionStats();
+            summaries_->RefreshSelectionStats();
         });
 }
 
@@ -614,9 +611,9 @@ void TCSVMainForm::PageChanged(int index)
 {
     QWidget* page = PageControl1->widget(index);
     if (page == stats_)
-        ShowStats();
+        summaries_->ShowStats();
     else if (page == distinct_ && distinct_->MemoDistinct->document()->isEmpty())
-        ShowAllDistinctValues();
+        summaries_->ShowAllDistinctValues();
     else if (page == text_)
         ShowTextPage();
 }
@@ -680,178 +677,10 @@ void TCSVMainForm::RebuildRecentFiles(const QString& currentFile)
                       [this](const QString& path) { OpenFile(path, false); });
 }
 
-void TCSVMainForm::ShowStats()
-{
-    if (table_.ColumnCount() == 0) return;
-    auto job = std::make_shared<FileGrid::StatsJob>(table_.PrepareStats(-1));
-    RunInBackground([job](TaskProgress& progress) { return job->Run(progress); },
-                    [this, job](bool finished) {
-                        if (!finished || !editor_.AdoptStats(std::move(*job))) return;
-                        StringGrid grid;
-                        table_.StatsToGrid(grid);
-                        stats_->Show(std::move(grid));
-                        delegate_->Invalidate();
-                        csvData_->StringGrid1->viewport()->update();
-                        FinishStartup();
-                    });
-}
-
-void TCSVMainForm::ShowAllDistinctValues()
-{
-    if (table_.ColumnCount() == 0) return;
-    auto copy = std::make_shared<FileGrid>();
-    copy->Restore(table_.Snapshot());
-    const int first = csvData_->CSpinEditFirstData->value() - 1;
-    struct Outcome {
-        std::vector<std::string> memo;
-        StringGrid grid;
-    };
-    RunInBackground(
-        [copy, first](TaskProgress& progress) {
-            progress.Begin("Listing distinct values", 0);
-            Outcome outcome;
-            outcome.memo = AllDistinctValues(*copy, first, outcome.grid);
-            return outcome;
-        },
-        [this](Outcome outcome) {
-            distinct_->ShowMemo(outcome.memo);
-            distinct_->ShowGrid(std::move(outcome.grid));
-            FinishStartup();
-        });
-}
-
-void TCSVMainForm::ListDistinctValues(int col)
-{
-    if (!table_.IsColumn(col)) return;
-    auto copy = std::make_shared<FileGrid>();
-    copy->Restore(table_.Snapshot());
-    const int first = csvData_->CSpinEditFirstData->value() - 1;
-    RunInBackground(
-        [copy, col, first](TaskProgress& progress) {
-            progress.Begin("Listing distinct values", 0);
-            return DistinctValuesMemo(*copy, col, first);
-        },
-        [this](std::vector<std::string> memo) {
-            distinct_->ShowMemo(memo);
-            PageControl1->setCurrentWidget(distinct_);
-        });
-}
-
-void TCSVMainForm::SetColourColumn(int col, bool distinct)
-{
-    auto job = std::make_shared<FileGrid::StatsJob>(table_.PrepareStats(col));
-    auto copy = std::make_shared<FileGrid>();
-    if (distinct) copy->Restore(table_.Snapshot());
-    const int first = csvData_->CSpinEditFirstData->value() - 1;
-    auto values = std::make_shared<std::vector<std::string>>();
-    RunInBackground(
-        [job, copy, distinct, col, first, values](TaskProgress& progress) {
-            if (!job->Run(progress)) return false;
-            if (distinct) {
-                for (DistinctValue& value : copy->DistinctValues(col, first)) values->push_back(std::move(value.text));
-            }
-            return !progress.IsCancelled();
-        },
-        [this, job, col, distinct, values](bool finished) {
-            if (!finished) return;
-            editor_.AdoptStats(std::move(*job));
-            distinctColours_ = std::move(*values);
-            distinctColumn_ = distinct ? col : -1;
-            roles_->Set(ColumnRoles::Colour, col);
-            roles_->SetUseDistinct(distinct);
-            UpdateColouring();
-        });
-}
-
-void TCSVMainForm::UpdateColouring()
-{
-    GridColouring colouring;
-    const int col = roles_->Column(ColumnRoles::Colour);
-    colouring.rainbow = options_->CheckBoxRainbow->isChecked();
-    colouring.stringWidth = options_->StringWidth();
-    if (table_.IsColumn(col)) {
-        if (roles_->UseDistinct() && distinctColumn_ == col) {
-            colouring.column = col;
-            colouring.distinct = true;
-            colouring.distinctCount = static_cast<int>(distinctColours_.size());
-            for (std::size_t i = 0; i < distinctColours_.size(); ++i)
-                colouring.distinctIndex.emplace(distinctColours_[i], static_cast<int>(i));
-        } else if (table_.StatsComputed(col)) {
-            StatsCalculator* stats = table_.ColumnStats(col);
-            colouring.column = col;
-            colouring.minimum = stats->Min();
-            colouring.maximum = stats->Max();
-        }
-    }
-    delegate_->SetColouring(std::move(colouring));
-    csvData_->StringGrid1->viewport()->update();
-}
-
-void TCSVMainForm::RefreshSelectionStats()
-{
-    const GridRect rect = csvData_->StringGrid1->SelectionRect();
-    if (rect.IsEmpty()) return;
-    const long long cells = static_cast<long long>(rect.right - rect.left + 1) * (rect.bottom - rect.top + 1);
-    std::string segment;
-    const int x = roles_->Column(ColumnRoles::X);
-    const int y = roles_->Column(ColumnRoles::Y);
-    if (rect.left == x && rect.right == y && x >= 0 && rect.bottom > rect.top) {
-        const VEC vector(table_.CellAsDouble(x, rect.top), table_.CellAsDouble(y, rect.top),
-                         table_.CellAsDouble(x, rect.bottom), table_.CellAsDouble(y, rect.bottom));
-        segment = SelectionSegmentText(vector.length, vector.directionText(false));
-    }
-    const float nullValue = table_.NullValue();
-    const int width = options_->StringWidth();
-    const auto work = [grid = SharedGrid(), rect, nullValue, width, segment](TaskProgress* progress) {
-        if (progress != nullptr) progress->Begin("Selection statistics", 0);
-        return SelectionStatsText(grid, rect, nullValue, width) + segment;
-    };
-    if (cells <= kInstantSelectionCells) {
-        StatusBar1->SetPanelText(0, ToQString(work(nullptr)));
-        return;
-    }
-    StatusBar1->SetPanelText(0, tr("Selected Cells: %1 (working out their statistics)").arg(cells));
-    RunInBackground([work](TaskProgress& progress) { return work(&progress); },
-                    [this](std::string text) { StatusBar1->SetPanelText(0, ToQString(text)); });
-}
-
-void TCSVMainForm::Correlation()
-{
-    const GridRect rect = csvData_->StringGrid1->SelectionRect();
-    const float nullValue = table_.NullValue();
-    RunInBackground(
-        [grid = SharedGrid(), rect, nullValue](TaskProgress& progress) {
-            progress.Begin("Correlation", 0);
-            return CorrelationText(grid, rect, nullValue);
-        },
-        [this](std::optional<std::string> text) {
-            if (text) dialogs_.ShowMessage(ToQString(*text));
-        });
-}
-
 void TCSVMainForm::GridDoubleClick(int col, int row)
 {
-    const std::string cell(table_.Cell(col, row));
-    if (col == roles_->Column(ColumnRoles::Link) && row != table_.LabelsRow()) {
-        const AFile file(cell, table_.Directory());
-        if (!file.found) {
-            dialogs_.ShowMessage(tr("The linked file does not exist: %1").arg(ToQString(cell)));
-            return;
-        }
-        const AFile target(file.resolvedName);
-        if (target.exists && options_->CheckBoxLinkOpensFile->isChecked())
-            OpenWithAssociatedProgram(dialogs_, target);
-        else
-            ShowInExplorer(dialogs_, target);
-        return;
-    }
-    if (col == roles_->Column(ColumnRoles::Command) && row != table_.LabelsRow()) {
-        if (cell.empty() || !RunCommand(dialogs_, ToQString(cell))) {
-            if (cell.empty()) dialogs_.ShowMessage(QStringLiteral("Unable to run '%1'").arg(ToQString(cell)));
-        }
-        return;
-    }
-    csvData_->StringGrid1->ResetLook();
+    if (!OpenLinkOrRunCommand(dialogs_, table_, *roles_, col, row, options_->CheckBoxLinkOpensFile->isChecked()))
+        csvData_->StringGrid1->ResetLook();
 }
 
 void TCSVMainForm::GridPopup(const QPoint& globalPosition, int col, int row)
@@ -865,35 +694,6 @@ void TCSVMainForm::SetRole(int role)
 {
     if (!table_.IsColumn(popupCol_)) return;
     roles_->Set(static_cast<ColumnRoles::Role>(role), popupCol_);
-}
-
-void TCSVMainForm::ExecProgram1()
-{
-    const QString program = options_->LabeledEditExecProgram1->text().trimmed();
-    if (program.isEmpty() || !QFileInfo(program).isFile()) return;
-    const GridRect rect = csvData_->StringGrid1->SelectionRect();
-    const QString cell = ToQString(table_.Cell(rect.left, rect.top)).trimmed();
-    RunDetached(dialogs_, QStringLiteral("\"%1\" %2").arg(program, cell));
-}
-
-void TCSVMainForm::ToolsClick(int tag)
-{
-    if (table_.FileName().empty()) return;
-    const AFile file(table_.FileName());
-    switch (tag) {
-        case 0:
-            ShowInExplorer(dialogs_, file);
-            break;
-        case 1:
-            OpenWithAssociatedProgram(dialogs_, file);
-            break;
-        case 2:
-            OpenCommandPrompt(dialogs_, file);
-            break;
-        default:
-            OpenInTextEditor(dialogs_, file);
-            break;
-    }
 }
 
 void TCSVMainForm::UpdateEditingState()
@@ -920,21 +720,21 @@ void TCSVMainForm::ExportToExcel()
     PageControl1->setCurrentWidget(csvData_);
     const std::filesystem::path folder = ToPath(QDir::tempPath()) / "vorlix-excel";
     const std::string sheet = table_.FileNameWithExt().empty() ? std::string("Tessel") : table_.FileNameWithExt();
-    RunInBackground([rows = table_.Rows(), sheet,
-                     folder](TaskProgress& progress) { return WriteExcelWorkbook(rows, sheet, folder, progress); },
-                    [this](Result<std::filesystem::path> written) {
-                        if (!written) {
-                            ShowFailure(written.status());
-                            return;
-                        }
-                        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(FromPath(*written))))
-                            dialogs_.ShowMessage(QStringLiteral("Unable to open file: %1").arg(FromPath(*written)));
-                    });
+    work_->Run([rows = table_.Rows(), sheet,
+                folder](TaskProgress& progress) { return WriteExcelWorkbook(rows, sheet, folder, progress); },
+               [this](Result<std::filesystem::path> written) {
+                   if (!written) {
+                       ShowFailure(written.status());
+                       return;
+                   }
+                   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(FromPath(*written))))
+                       dialogs_.ShowMessage(QStringLiteral("Unable to open file: %1").arg(FromPath(*written)));
+               });
 }
 
 void TCSVMainForm::LoggingTimerTick()
 {
-    if (task_->IsRunning() || currentFileName_.isEmpty() || table_.FileName().empty()) return;
+    if (work_->IsRunning() || currentFileName_.isEmpty() || table_.FileName().empty()) return;
     const AFile file(table_.FileName());
     if (!file.exists || ToQString(file.dateText) == loadedDateText_) return;
     connect(
@@ -955,7 +755,7 @@ void TCSVMainForm::OptionsChanged()
 {
     const QString program = options_->LabeledEditExecProgram1->text().trimmed();
     menus_->ExecProgram11->setVisible(!program.isEmpty() && QFileInfo(program).isFile());
-    UpdateColouring();
+    summaries_->UpdateColouring();
 }
 
 void TCSVMainForm::dragEnterEvent(QDragEnterEvent* event)

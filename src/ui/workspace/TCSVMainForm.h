@@ -36,7 +36,9 @@ class OptionsPage;
 class PanelStatusBar;
 class StatsPage;
 class StringGridView;
+class SummaryController;
 class WorkspaceMenus;
+class WorkspaceTask;
 
 /// The workspace window ("Tessel"): one table (the document), shown on the "CSV DATA" page and summarised,
 /// charted and edited by the other pages. The window only coordinates: it owns the document, the column roles
@@ -98,8 +100,6 @@ protected:
 private:
     void BuildPages();
     void ConnectHandlers();
-    template <class Work, class Deliver>
-    bool RunInBackground(Work work, Deliver deliver);
     void ShowFailure(const Status& status);
     void FileLoaded(const QString& name, bool isReload, Result<LoadedTable> loaded);
     /// What follows every load: the pages, the roles, the recent files, the column widths.
@@ -112,20 +112,10 @@ private:
     void PageChanged(int index);
     void RefreshTitle(const QString& suffix = QString());
     void RebuildRecentFiles(const QString& currentFile);
-    // Statistics and colouring.
-    void ShowStats();
-    void ShowAllDistinctValues();
-    void ListDistinctValues(int col);
-    void SetColourColumn(int col, bool distinct);
-    void UpdateColouring();
-    void RefreshSelectionStats();
-    void Correlation();
     // The grid's clicks and the pop-up.
     void GridDoubleClick(int col, int row);
     void GridPopup(const QPoint& globalPosition, int col, int row);
     void SetRole(int role);
-    void ExecProgram1();
-    void ToolsClick(int tag);
     void SaveOverwrite();
     void ExportToExcel();
     void LoggingTimerTick();
@@ -166,8 +156,8 @@ private:
     bool starting_ = false;
     int popupCol_ = -1;
     int popupRow_ = -1;
-    std::vector<std::string> distinctColours_;
-    int distinctColumn_ = -1;
+    SummaryController* summaries_ = nullptr;
+    std::unique_ptr<WorkspaceTask> work_;  ///< starts the background work of the window and its controllers
     /// Declared last, destroyed first: its destructor stops work that reads the table.
     std::unique_ptr<BackgroundTask> task_;
 };

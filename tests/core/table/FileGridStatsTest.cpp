@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TableTestSupport.h"
+#include "core/table/ColumnStatistics.h"
 #include "core/table/StatsPages.h"
+#include "core/util/Progress.h"
 
 namespace vorlix {
 namespace {
@@ -92,30 +94,51 @@ TEST(FileGridStats, SharedOutWorkMatchesOneCalculatorFedInOrder)
         "123456789",   "12345678.5", "1.5e3", "42",         "",      "abc",         "L10-000001",
         "99999999999", "0.00000001", "+8",    "4294967296", "-1e31", "7.123456789",
     };
-    std::string text = "A,B,C,D,E,F\n";
+    // More columns than are worked on at once, so that the columns are taken in groups.
+    constexpr int kColumns = 8;
+    std::string text = "A,B,C,D,E,F,G,H\n";
     constexpr int kRows = 40000;
     for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < 6; ++c) {
+        for (int c = 0; c < kColumns; ++c) {
             if (c) text += ',';
             text += kinds[static_cast<std::size_t>((r * 7 + c * 3 + r / 11) % kinds.size())];
         }
         text += '\n';
     }
     // The widest text and the most decimals only near the end, where the first worker never looks.
-    text += "a_text_wider_than_any_other_cell,0.1234567890123,1,2,3,4\n";
+    text += "a_text_wider_than_any_other_cell,0.1234567890123,1,2,3,4,5,6\n";
     FileGrid table;
     ASSERT_TRUE(table.LoadText(text).ok());
-    for (int r = 5; r < kRows; r += 997) table.SetCell(r % 6, r, kinds[static_cast<std::size_t>(r % kinds.size())]);
+    for (int r = 5; r < kRows; r += 997)
+        table.SetCell(r % kColumns, r, kinds[static_cast<std::size_t>(r % kinds.size())]);
     ASSERT_TRUE(table.ComputeStats(-1));
-    for (int c = 0; c < 6; ++c) {
+    // The same work keeping the numbers, to compare them one by one.
+    std::vector<int> columns(kColumns);
+    std::vector<StatsCalculator> kept;
+    for (int c = 0; c < kColumns; ++c) {
+        columns[static_cast<std::size_t>(c)] = c;
+        kept.emplace_back(-1.0F, table.Options().stringWidth).nullValue = table.NullValue();
+    }
+    std::vector<StatsCalculator*> keptTargets;
+    for (StatsCalculator& stats : kept) keptTargets.push_back(&stats);
+    NullProgress quiet;
+    ASSERT_TRUE(ComputeColumnStatistics(table.Rows(), table.FirstDataRow(), table.RowCount(), columns, keptTargets,
+                                        quiet, true));
+    for (int c = 0; c < kColumns; ++c) {
         SCOPED_TRACE(c);
         StatsCalculator expected(-1.0F, table.Options().stringWidth);
         expected.nullValue = table.NullValue();
         for (int r = table.FirstDataRow(); r < table.RowCount(); ++r) expected.AddText(table.Cell(c, r));
         StatsCalculator& got = *table.ColumnStats(c);
-        EXPECT_EQ(got.values.size(), expected.values.size());
+        EXPECT_EQ(got.Count(), expected.Count());
+        EXPECT_TRUE(got.values.empty());  // let go once complete; the results stay
         EXPECT_EQ(got.Median(), expected.Median());
-        EXPECT_EQ(got.values, expected.values);  // both completed from the same numbers in the same order
+        EXPECT_EQ(got.Min(), expected.Min());
+        EXPECT_EQ(got.Max(), expected.Max());
+        EXPECT_EQ(got.Sum(), expected.Sum());
+        EXPECT_EQ(got.StatsText(true), expected.StatsText(true));  // what the Stats page shows
+        expected.Median();  // completes, ordering the numbers as a completed calculator holds them
+        EXPECT_EQ(kept[static_cast<std::size_t>(c)].values, expected.values);  // the same numbers, same order
         EXPECT_EQ(got.floats, expected.floats);
         EXPECT_EQ(got.ints, expected.ints);
         EXPECT_EQ(got.strings, expected.strings);
