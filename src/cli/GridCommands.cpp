@@ -10,6 +10,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CommandGroups.h"
+#include "core/colour/COLOURS.h"
 #include "core/db/GridCsv.h"
 #include "core/geo/CoordinateColumns.h"
 #include "core/grids/GridDataDB.h"
@@ -19,6 +20,7 @@
 #include "core/grids/GridSampling.h"
 #include "core/grids/GridTools.h"
 #include "core/table/FileGrid.h"
+#include "core/util/FileChecks.h"
 #include "core/util/Numbers.h"
 
 namespace vorlix::cli {
@@ -114,6 +116,16 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const std::
     return parsed;
 }
 
+// Whether `path` is a colour file the drawing can use: a regular, readable file with colour entries.
+Status ColourFileUsable(const std::filesystem::path& path)
+{
+    if (const std::optional<std::string> problem = InputFileProblem(path))
+        return Status::Error("Cannot use the colour file \"" + path.string() + "\": " + *problem + ".");
+    const Result<std::vector<Colour>> entries = ReadColourFile(path);
+    if (!entries) return Status::Error("Cannot use the colour file \"" + path.string() + "\": " + entries.message());
+    return Status::Ok();
+}
+
 int GridRender(CliInvocation& call)
 {
     const ParsedArguments a = ParseArguments(call.args, {"--equalise", "--grey"}, {"--lut", "--coordsys"});
@@ -125,7 +137,16 @@ int GridRender(CliInvocation& call)
     GridDisplay display;
     display.settings.histogramMode = a.options.count("--equalise") != 0;
     display.settings.grey = a.options.count("--grey") != 0;
-    if (a.options.count("--lut") != 0) display.settings.colourFile = a.options.at("--lut");
+    if (a.options.count("--lut") != 0) {
+        // A colour file that cannot be used is an error here; the drawing would quietly fall back on the default.
+        const std::filesystem::path lut = a.options.at("--lut");
+        const Status usable = ColourFileUsable(lut);
+        if (!usable) {
+            call.err << "vorlix-cli grid-render: " << usable.message() << '\n';
+            return 1;
+        }
+        display.settings.colourFile = lut;
+    }
     if (const Status loaded = GridRenderer::LoadGridImage(grid, display); !loaded) {
         call.err << loaded.message() << '\n';
         return 1;
@@ -277,7 +298,9 @@ bool LoadOverlay(CliInvocation& call, const std::string& path, GridOverlay& over
 {
     Result<GridOverlay> read = ReadGridOverlay(path);
     if (!read) {
-        call.err << read.message() << '\n';
+        call.err << read.message();
+        if (read.message().find(path) == std::string::npos) call.err << " (\"" << path << "\")";
+        call.err << '\n';
         return false;
     }
     overlay = std::move(read).value();
@@ -381,18 +404,47 @@ int GridStations(CliInvocation& call)
     return 0;
 }
 
+// The labels row (from 0) the coordinate columns are looked for in: the one given, else the table's own labels
+// row, or the first row after it that is not a "#" comment (a file may begin with comment lines).
+int SampleLabelsRow(const FileGrid& table, std::optional<int> given)
+{
+    if (given) return *given;
+    int row = std::max(table.LabelsRow(), 0);
+    while (row + 1 < table.RowCount() && table.Cell(0, row).substr(0, 1) == "#") ++row;
+    return row;
+}
+
 int GridSample(CliInvocation& call)
 {
-    const ParsedArguments a = ParseArguments(call.args, {}, {"--x", "--y", "--first-data", "--decimals"});
+    const ParsedArguments a =
+        ParseArguments(call.args, {}, {"--x", "--y", "--first-data", "--decimals", "--label-row"});
     if (!a.error.empty() || a.positional.size() != 2) {
-        call.err << "usage: vorlix-cli grid-sample GRID TABLE [--x COLUMN --y COLUMN] [--first-data ROW] "
-                    "[--decimals N]\n";
+        call.err << "usage: vorlix-cli grid-sample GRID TABLE [--x COLUMN --y COLUMN] [--label-row ROW] "
+                    "[--first-data ROW] [--decimals N]\n";
         return kUsageError;
+    }
+    const auto number = [&](const char* name, int fallback) {
+        const auto it = a.options.find(name);
+        return it == a.options.end() ? fallback : ParseDecimalInteger(it->second).value_or(-1);
+    };
+    std::optional<int> labelRow;
+    if (a.options.count("--label-row") != 0) {
+        const int given = number("--label-row", -1);
+        if (given < 1) {
+            call.err << "vorlix-cli grid-sample: --label-row needs a row number from 1\n";
+            return kUsageError;
+        }
+        labelRow = given - 1;
     }
     GridDataDB grid(a.positional[0]);
     if (!LoadGrid(call, grid)) return 1;
+    const std::string& tableName = a.positional[1];
+    if (const std::optional<std::string> problem = InputFileProblem(tableName)) {
+        call.err << "vorlix-cli grid-sample: cannot open \"" << tableName << "\": " << *problem << ".\n";
+        return 1;
+    }
     FileGrid table;
-    if (Status opened = table.Open(a.positional[1]); !opened) {
+    if (Status opened = table.Open(tableName); !opened) {
         call.err << opened.message() << '\n';
         return 1;
     }
@@ -401,17 +453,15 @@ int GridSample(CliInvocation& call)
         call.err << filled.message() << '\n';
         return 1;
     }
-    const auto number = [&](const char* name, int fallback) {
-        const auto it = a.options.find(name);
-        return it == a.options.end() ? fallback : ParseDecimalInteger(it->second).value_or(-1);
-    };
     const int decimals = a.options.count("--decimals") != 0 ? GridSampleDecimals(a.options.at("--decimals")) : 2;
     // Without --x and --y the coordinate columns are found by their labels, as the workspace finds them.
-    const CoordinateColumns found = FindCoordinateColumns(table, table.LabelsRow());
-    const Status sampled = SampleGridIntoTable(cells, grid, number("--x", found.x + 1) - 1,
-                                               number("--y", found.y + 1) - 1, number("--first-data", 2), decimals);
+    const int labels = SampleLabelsRow(table, labelRow);
+    const CoordinateColumns found = FindCoordinateColumns(table, labels);
+    const Status sampled =
+        SampleGridIntoTable(cells, grid, number("--x", found.x + 1) - 1, number("--y", found.y + 1) - 1,
+                            number("--first-data", labels + 2), decimals);
     if (!sampled) {
-        call.err << sampled.message() << '\n';
+        call.err << "vorlix-cli grid-sample: \"" << tableName << "\": " << sampled.message() << '\n';
         return 1;
     }
     call.out << db::GridCsvText(cells);
@@ -452,9 +502,10 @@ void RegisterGridCommands(CliCommandRegistry& registry)
                   "[--start-line N]",
                   "station files (<line>E.stn or <line>N.stn beside the grid) along survey lines inside the overlay",
                   GridStations});
-    registry.Add({"grid-sample", "GRID TABLE [--x COLUMN --y COLUMN] [--first-data ROW] [--decimals N]",
+    registry.Add({"grid-sample",
+                  "GRID TABLE [--x COLUMN --y COLUMN] [--label-row ROW] [--first-data ROW] [--decimals N]",
                   "the table plus a column of grid values at its X and Y (found from the labels unless given as "
-                  "1-based columns), as comma text",
+                  "1-based columns; the labels row counts from 1 and is found past \"#\" comments), as comma text",
                   GridSample});
 }
 

@@ -107,7 +107,7 @@ TEST_F(OutputSafety, CommandsRefuseToDestroyInputsAndExistingFiles)
         {{"maketab", "@p.tab", "@p.tab", "--x", "1", "--y", "2", "--force"}, "p.tab"},  // --force never allows it
         // existing files the command did not write
         {{"to-sqlite", "@u.sqlite", "@notes.sqlite"}, "notes.sqlite"},
-        {{"grid-render", "@side.grd", "@side.png"}, "side.tab"},
+        {{"grid-render", "@side.grd", "@side.png"}, "side.hdr"},
         {{"grid-xyz", "@a.grd", "@kept.txt"}, "kept.txt"},
         {{"grid-diff", "@a.grd", "@b.grd", "@kept.txt"}, "kept.txt"},
         {{"dbinfo", "@u.sqlite", "@kept.txt"}, "kept.txt"},
@@ -136,6 +136,41 @@ TEST_F(OutputSafety, ForceReplacesAWritableFile)
     const CliOutcome forced = RunCliCommand({"grid-xyz", Path("a.grd"), Path("kept.txt"), "--force"});
     ASSERT_EQ(forced.code, 0) << forced.err;
     EXPECT_EQ(ReadWholeFile(folder / "kept.txt").value().rfind("East,North,a\n", 0), 0u);
+}
+
+// A FIFO (or a folder) named as an input is refused before anything opens it: opening a FIFO blocks until a
+// writer comes, which is forever.
+TEST_F(OutputSafety, NonRegularInputsAreRefusedWithoutBlocking)
+{
+    for (const char* name : {"pipe.mdb", "pipe.sqlite", "pipe.grd", "pipe.tab", "pipe.mif", "pipe.csv", "f"})
+        ASSERT_EQ(mkfifo((folder / name).c_str(), 0600), 0) << name;
+    ASSERT_TRUE(WriteFileAtomically(folder / "f.ers", ReadWholeFile(folder / "e.ers").value()));
+    fs::create_directory(folder / "dir.grd");
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"tables", "@pipe.mdb"}, "not a regular file"},
+        {{"sql", "@pipe.sqlite", "SELECT 1"}, "not a regular file"},
+        {{"grid-info", "@pipe.grd"}, "not a regular file"},
+        {{"grid-info", "@f.ers"}, "not a regular file"},  // its data file "f" is the FIFO
+        {{"grid-info", "@dir.grd"}, "is a directory"},
+        {{"tab-copy", "@pipe.tab", "@copy.tab"}, "not a regular file"},
+        {{"tab-copy", "@pipe.mif", "@copy.tab"}, "not a regular file"},
+        {{"grid-clip", "@a.grd", "@pipe.tab", "@clip.grd"}, "pipe.tab"},
+        {{"tab-header", "@pipe.csv"}, "not a regular file"},
+        {{"maketab", "@pipe.csv", "@out.tab", "--x", "1", "--y", "2"}, "pipe.csv"},
+        {{"add-latlong", "@pipe.csv", "53"}, "not a regular file"},
+        {{"grid-sample", "@a.grd", "@pipe.csv"}, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args;
+        for (const std::string& arg : c.args) args.push_back(arg[0] == '@' ? Path(arg.substr(1)) : arg);
+        const CliOutcome run = RunCliCommand(args);
+        EXPECT_EQ(run.code, 1) << c.args[0] << " " << c.args[1] << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args[0] << " " << c.args[1] << "\n" << run.err;
+    }
 }
 
 }  // namespace

@@ -240,7 +240,8 @@ std::vector<std::filesystem::path> GridDataDB::SourceFiles() const
 GridWriteCheck GridDataDB::CheckGeosoftWrite(const std::filesystem::path& path, bool addExtension, bool force) const
 {
     const std::filesystem::path target = GeosoftOutputPath(path, addExtension);
-    if (addExtension && !force && EqualsIgnoringCase(target.string(), path_.string()))
+    // The grid's own file by name or by identity (another spelling of the path, a hard or a symbolic link).
+    if (addExtension && !force && (EqualsIgnoringCase(target.string(), path_.string()) || SameFile(target, path_)))
         return GridWriteCheck::RefuseOriginal;
     std::error_code ec;
     if (addExtension && !force && std::filesystem::exists(target, ec)) return GridWriteCheck::ConfirmOverwrite;

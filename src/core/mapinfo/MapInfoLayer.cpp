@@ -6,7 +6,9 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -57,10 +59,56 @@ std::optional<std::string> TableFilesProblem(const std::filesystem::path& path)
     return std::nullopt;
 }
 
+// A text object is stored with the box its text takes: from the anchor point, the text's height and a width the
+// MapInfo driver estimates from the text (about 0.6 to 0.9 of the height per byte of text as written), turned by
+// the text's angle. The bounds of a copy must hold that box, not only the anchor point: a circle around the anchor
+// of the height times the bytes plus two holds it whatever the angle.
+void MergeTextBox(OGRFeature& feature, const OGREnvelope& anchor, OGREnvelope& envelope)
+{
+    const char* style = feature.GetStyleString();
+    if (style == nullptr || !EqualsIgnoringCase(std::string_view(style).substr(0, 5), "LABEL")) return;
+    OGRStyleMgr styles;
+    if (styles.InitFromFeature(&feature) == nullptr) return;
+    for (int i = 0; i < styles.GetPartCount(); ++i) {
+        std::unique_ptr<OGRStyleTool> tool(styles.GetPart(i));
+        if (!tool || tool->GetType() != OGRSTCLabel) continue;
+        auto* label = static_cast<OGRStyleLabel*>(tool.get());
+        label->SetUnit(OGRSTUGround);
+        GBool isDefault = FALSE;
+        const double height = std::fabs(label->Size(isDefault));
+        const char* text = label->TextString(isDefault);
+        const double bytes = text != nullptr ? static_cast<double>(std::strlen(text)) : 0.0;
+        const double reach = height * (bytes + 2.0);
+        if (!std::isfinite(reach)) continue;
+        envelope.Merge(anchor.MinX - reach, anchor.MinY - reach);
+        envelope.Merge(anchor.MaxX + reach, anchor.MaxY + reach);
+    }
+}
+
+// A native table with an object index (".id") keeps its geometries in its ".map": without it the driver reads the
+// attributes alone, and every geometry would be lost without a word.
+std::optional<std::string> MissingGeometryFile(const std::filesystem::path& path)
+{
+    if (!EqualsIgnoringCase(path.extension().string(), ".tab")) return std::nullopt;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string stem = path.stem().string();
+    bool hasIndex = false, hasMap = false;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!EqualsIgnoringCase(it->path().stem().string(), stem)) continue;
+        const std::string extension = it->path().extension().string();
+        hasIndex = hasIndex || EqualsIgnoringCase(extension, ".id");
+        hasMap = hasMap || EqualsIgnoringCase(extension, ".map");
+    }
+    if (hasIndex && !hasMap) return "its geometry file \"" + stem + ".map\" is missing";
+    return std::nullopt;
+}
+
 Result<GDALDatasetUniquePtr> OpenTable(const std::filesystem::path& path, const GdalErrorCollector& errors)
 {
-    if (const std::optional<std::string> problem = TableFilesProblem(path))
-        return Status::Error("Cannot open the MapInfo table \"" + path.string() + "\": " + *problem + ".");
+    std::optional<std::string> problem = TableFilesProblem(path);
+    if (!problem) problem = MissingGeometryFile(path);
+    if (problem) return Status::Error("Cannot open the MapInfo table \"" + path.string() + "\": " + *problem + ".");
     GDALDatasetUniquePtr dataset = OpenMapInfo(path);
     if (!dataset || dataset->GetLayerCount() < 1)
         return Status::Error("\"" + path.string() + "\" is not a MapInfo table that can be read." +
@@ -328,6 +376,7 @@ Status CopyMapInfoTable(const std::filesystem::path& source, const std::filesyst
             OGREnvelope one;
             geometry->getEnvelope(&one);
             envelope.Merge(one);
+            MergeTextBox(*feature, one, envelope);
         }
     }
     if (envelope.IsInit()) {
