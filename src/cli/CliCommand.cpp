@@ -32,6 +32,7 @@ const CliCommandRegistry& AllCommands()
         RegisterGridCommands(r);
         RegisterMapInfoCommands(r);
         RegisterTableCommands(r);
+        RegisterEditCommands(r);
         RegisterDbCommands(r);
         return r;
     }();
