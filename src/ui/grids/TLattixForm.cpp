@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -481,6 +482,25 @@ void TLattixForm::FillCharts()
                                  QStringLiteral("Max: ") + ToQString(GeneralNumberText(Chart1->AxisMaximum(), 7)));
         return;
     }
+}
+
+bool TLattixForm::ShowPage(const QString& captions)
+{
+    for (const QString& caption : captions.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
+        const QString name = caption.trimmed();
+        if (name.compare(QStringLiteral("Histogram"), Qt::CaseInsensitive) == 0) {
+            ShowHistogram(true);
+        } else if (name.compare(QStringLiteral("Colour Bar"), Qt::CaseInsensitive) == 0) {
+            ShowColourBar(true);
+        } else if (name.compare(QStringLiteral("Files"), Qt::CaseInsensitive) == 0) {
+            side_->PageControl->setCurrentIndex(0);
+        } else if (name.compare(QStringLiteral("Options"), Qt::CaseInsensitive) == 0) {
+            side_->PageControl->setCurrentIndex(1);
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TLattixForm::ShowHistogram(bool show)
