@@ -650,7 +650,12 @@ void TLattixForm::dragEnterEvent(QDragEnterEvent* event)
 
 void TLattixForm::dropEvent(QDropEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
+    DropFiles(event->mimeData()->urls());
+    event->acceptProposedAction();
+}
+
+void TLattixForm::DropFiles(const QList<QUrl>& urls)
+{
     if (urls.isEmpty()) return;
     const QString path = urls.first().toLocalFile();
     if (IsGridFile(path)) {
@@ -658,7 +663,6 @@ void TLattixForm::dropEvent(QDropEvent* event)
     } else if (QFileInfo(path).suffix().compare(QStringLiteral("tab"), Qt::CaseInsensitive) == 0) {
         SetOverlay(path);
     }
-    event->acceptProposedAction();
 }
 
 bool TLattixForm::eventFilter(QObject* watched, QEvent* event)
