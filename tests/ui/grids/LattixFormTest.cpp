@@ -66,6 +66,7 @@ private slots:
     void MiddleClickListsEveryShownGrid();
     void DetailsWithInsidePolygonStatistics();
     void RecentFilesAndDroppedFiles();
+    void FileCommandsWriteBesideTheGrid();
     void PublicGridsOpen();
 };
 
@@ -568,6 +569,48 @@ void LattixFormTest::RecentFilesAndDroppedFiles()
     h.Form().DropFiles({QUrl::fromLocalFile(h.Path(QStringLiteral("notes.txt")))});
     QCOMPARE(h.Form().CurrentPath(), a);
     QVERIFY(h.dialogs.messages.isEmpty());
+}
+
+void LattixFormTest::FileCommandsWriteBesideTheGrid()
+{
+    LattixHarness h;
+    const QString a = h.WriteGrid(QStringLiteral("a.grd"), 30, 20, Ramp);
+    QVERIFY(h.Start({a}));
+    struct Case {
+        const char* menu;
+        const char* output;
+    };
+    for (const Case& c :
+         {Case{"MenuSaveHistogramImages", "a.grd_histogram.bmp"}, Case{"MenuSaveHistogramText", "a.grd_histogram..xyz"},
+          Case{"MenuSaveXyz", "a.grd.xyz"}, Case{"MenuSaveImages", "a_H.bmp"}}) {
+        h.Trigger(QString::fromLatin1(c.menu));
+        QVERIFY(h.WaitIdle());
+        QVERIFY2(QFileInfo(h.Path(QString::fromLatin1(c.output))).size() > 0, c.output);
+    }
+    QVERIFY(h.dialogs.messages.isEmpty());
+    const QImage histogram(h.Path(QStringLiteral("a.grd_histogram.bmp")));
+    QCOMPARE(histogram.size(), QSize(1000, 600));
+    // The picture's world file and raster table come with it.
+    QVERIFY(QFileInfo::exists(h.Path(QStringLiteral("a_H.bmpw"))));
+    QVERIFY(QFileInfo::exists(h.Path(QStringLiteral("a_H.tab"))));
+
+    // Save Grid refuses the grid's own file, and asks before replacing another.
+    h.dialogs.files.enqueue(a);
+    h.Trigger(QStringLiteral("MenuSaveGrid"));
+    QCOMPARE(h.dialogs.messages.last(), QStringLiteral("Can't overwrite original grid file!"));
+    const QString copy = h.WriteGrid(QStringLiteral("copy.grd"), 3, 3, Ramp);
+    h.dialogs.files.enqueue(copy);
+    h.dialogs.answers.enqueue(vorlix::ui::DialogButton::No);
+    h.Trigger(QStringLiteral("MenuSaveGrid"));
+    QCOMPARE(h.dialogs.questions.last(), QStringLiteral("FILE EXISTS!: Overwrite File: ") + copy);
+    QCOMPARE(h.dialogs.messages.last(), QStringLiteral("Nothing Done!"));
+    h.dialogs.files.enqueue(copy);
+    h.dialogs.answers.enqueue(vorlix::ui::DialogButton::Yes);
+    h.Trigger(QStringLiteral("MenuSaveGrid"));
+    QVERIFY(h.WaitIdle());
+    GridDataDB saved(ToPath(copy));
+    QVERIFY(saved.ReadGrid());
+    QCOMPARE(saved.Header().NE, 30);
 }
 
 void LattixFormTest::PublicGridsOpen()
