@@ -465,6 +465,9 @@ void TLattixForm::DisplayEnded()
     if (!started_) {
         started_ = true;
         emit Started();
+        // "IP Auto Load" with "AutoRunIPCLip.IP" set clips the grids it was opened with and closes.
+        if (side_->CheckBoxIpAutoLoad->isChecked() && LattixTools::AutoRunClipSetting())
+            QTimer::singleShot(0, tools_, &LattixTools::AutoRunClip);
     }
 }
 

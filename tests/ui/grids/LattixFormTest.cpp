@@ -67,6 +67,7 @@ private slots:
     void DetailsWithInsidePolygonStatistics();
     void RecentFilesAndDroppedFiles();
     void FileCommandsWriteBesideTheGrid();
+    void DisableDisplayStopsDrawing();
     void PublicGridsOpen();
 };
 
@@ -611,6 +612,23 @@ void LattixFormTest::FileCommandsWriteBesideTheGrid()
     GridDataDB saved(ToPath(copy));
     QVERIFY(saved.ReadGrid());
     QCOMPARE(saved.Header().NE, 30);
+}
+
+void LattixFormTest::DisableDisplayStopsDrawing()
+{
+    LattixHarness h;
+    const QString a = h.WriteGrid(QStringLiteral("a.grd"), 8, 6, Ramp);
+    const QString b = h.WriteGrid(QStringLiteral("b.grd"), 8, 6, Ramp);
+    QVERIFY(h.Start({a}));
+    h.Trigger(QStringLiteral("MenuDisableDisplay"));
+    h.Side().SelectOnly(QStringLiteral("b.grd"));
+    QVERIFY(h.WaitIdle());
+    QVERIFY(!h.Form().EntryOf(b));
+    QVERIFY(h.Form().Tiles().ShownTiles().first()->Entry()->path.endsWith(QStringLiteral("a.grd")));
+    h.Trigger(QStringLiteral("MenuDisableDisplay"));
+    QVERIFY(h.WaitIdle());
+    QVERIFY(h.Form().EntryOf(b) && h.Form().EntryOf(b)->Shown());
+    QVERIFY(h.Form().Tiles().ShownTiles().first()->Entry()->path.endsWith(QStringLiteral("b.grd")));
 }
 
 void LattixFormTest::PublicGridsOpen()
