@@ -160,6 +160,7 @@ int Kml(CliInvocation& call)
     }
     const std::string kml = KmlGroundOverlay(source);
     if (const std::optional<std::string> output = args.value("--output")) {
+        if (!OutputsAllowed(call, "kml", {*output}, {})) return 1;
         if (Status written = WriteFileAtomically(*output, kml); !written)
             return Failure(call, "kml", written.message());
         return 0;
@@ -173,6 +174,10 @@ int TabCopy(CliInvocation& call)
     const Arguments args(call.args, {}, {});
     if (!args.problem().empty()) return UsageError(call, "tab-copy", args.problem());
     if (args.positional().size() != 2) return UsageError(call, "tab-copy", "needs a source and a target table");
+    // The copy is made as a native table: its ".tab", ".map", ".dat" and ".id" (and ".ind" when indexed).
+    std::vector<std::filesystem::path> outputs = MapInfoTableFiles(args.positional()[1]);
+    outputs.resize(5);
+    if (!OutputsAllowed(call, "tab-copy", outputs, MapInfoTableFiles(args.positional()[0]))) return 1;
     if (Status copied = CopyMapInfoTable(args.positional()[0], args.positional()[1]); !copied)
         return Failure(call, "tab-copy", copied.message());
     return 0;
@@ -279,6 +284,11 @@ int MakeTabCommand(CliInvocation& call)
             return Failure(call, "maketab", "cannot open the projection list \"" + *file + "\": no such file.");
         maker.projectionFile = *file;
     }
+    std::vector<std::filesystem::path> inputs{maker.inputFileName};
+    if (!maker.projectionFile.empty()) inputs.push_back(maker.projectionFile);
+    std::vector<std::filesystem::path> outputs = MapInfoTableFiles(maker.outputFileName);
+    outputs.resize(5);
+    if (!OutputsAllowed(call, "maketab", outputs, inputs)) return 1;
     maker.invertColours = args.has("--invert");
     maker.allFields = args.has("--all-fields");
     const MakeTabResult result = MakeTab(std::move(maker)).run();
@@ -301,6 +311,7 @@ int TabHeaderCommand(CliInvocation& call)
     if (!header)
         return Failure(call, "tab-header", "\"" + grid.FileName() + "\" has no DFN description: " + header.message());
     const std::filesystem::path target = AsciiTableHeaderPath(grid.FileName());
+    if (!OutputsAllowed(call, "tab-header", {target}, {grid.FileName()})) return 1;
     if (Status written = WriteFileAtomically(target, header.value()); !written)
         return Failure(call, "tab-header", written.message());
     call.out << target.string() << '\n';

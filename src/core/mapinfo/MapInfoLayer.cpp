@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "core/mapinfo/GdalErrorCollector.h"
 #include "core/table/TextMatch.h"
 #include "core/util/CommaText.h"
+#include "core/util/FileChecks.h"
 #include "core/util/FileSystem.h"
 #include "core/util/OwnedFile.h"
 
@@ -33,8 +35,32 @@ std::string FailureText(const GdalErrorCollector& errors)
 }
 
 /// The table opened with its one layer, or the message saying it is not a table GDAL's MapInfo driver reads.
+// Why the table or one of the files GDAL opens with it (its ".map", ".dat", ".id", ".ind" or ".mid", in any case)
+// cannot be read, checked before GDAL sees them: a FIFO or device among them would block the reader forever.
+std::optional<std::string> TableFilesProblem(const std::filesystem::path& path)
+{
+    if (std::optional<std::string> problem = InputFileProblem(path)) return problem;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string stem = path.stem().string();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& sibling = it->path();
+        if (!EqualsIgnoringCase(sibling.stem().string(), stem)) continue;
+        const std::string extension = sibling.extension().string();
+        bool companion = false;
+        for (const char* known : {".tab", ".map", ".dat", ".id", ".ind", ".mif", ".mid"})
+            companion = companion || EqualsIgnoringCase(extension, known);
+        if (!companion) continue;
+        if (std::optional<std::string> problem = InputFileProblem(sibling))
+            return "its file \"" + sibling.filename().string() + "\" cannot be read: " + *problem;
+    }
+    return std::nullopt;
+}
+
 Result<GDALDatasetUniquePtr> OpenTable(const std::filesystem::path& path, const GdalErrorCollector& errors)
 {
+    if (const std::optional<std::string> problem = TableFilesProblem(path))
+        return Status::Error("Cannot open the MapInfo table \"" + path.string() + "\": " + *problem + ".");
     GDALDatasetUniquePtr dataset = OpenMapInfo(path);
     if (!dataset || dataset->GetLayerCount() < 1)
         return Status::Error("\"" + path.string() + "\" is not a MapInfo table that can be read." +
