@@ -86,14 +86,35 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{"CLng(3.5)", "4"}, ExpressionCase{"CInt(40000)", "ERROR: Overflow"},
                       ExpressionCase{"CDbl('1.25')", "1.25"}, ExpressionCase{"CDbl('x')", "ERROR: Data type mismatch"},
                       ExpressionCase{"CSng(0.1)", "0.100000001490116"}, ExpressionCase{"CCur(1.23456)", "1.2346"},
-                      ExpressionCase{"Round(2.5)", "2"}, ExpressionCase{"Round(1.235, 2)", "1.24"},
-                      ExpressionCase{"Sqr(16)", "4"}, ExpressionCase{"2 ^ 10", "1024"}, ExpressionCase{"7 \\ 2", "3"},
-                      ExpressionCase{"-7 \\ 2", "-3"}, ExpressionCase{"7 Mod 3", "1"}, ExpressionCase{"5.5 Mod 2", "0"},
+                      ExpressionCase{"CCur(921.375 / 100)", "9.2138"}, ExpressionCase{"CCur(9.21365)", "9.2136"},
+                      ExpressionCase{"Round(2.675, 2)", "2.68"}, ExpressionCase{"Round(2.5)", "2"},
+                      ExpressionCase{"Round(1.235, 2)", "1.24"}, ExpressionCase{"Sqr(16)", "4"},
+                      ExpressionCase{"2 ^ 10", "1024"}, ExpressionCase{"7 \\ 2", "3"}, ExpressionCase{"-7 \\ 2", "-3"},
+                      ExpressionCase{"7 Mod 3", "1"}, ExpressionCase{"5.5 Mod 2", "0"},
                       ExpressionCase{"1 \\ 0", "ERROR: Division by zero"}, ExpressionCase{"IIf(1 > 2, 'a', 'b')", "b"},
                       ExpressionCase{"IIf(Null, 'a', 'b')", "b"}, ExpressionCase{"IIf('True', 'a', 'b')", "a"},
                       ExpressionCase{"Nz(Null, 7)", "7"}, ExpressionCase{"Nz(Null)", ""},
                       ExpressionCase{"Nz(3, 7)", "3"}, ExpressionCase{"IsNull(Null)", "1"},
                       ExpressionCase{"CBool('no')", "0"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, Expression,
+    ::testing::Values(ExpressionCase{"7 / 2", "3.5"}, ExpressionCase{"12 / 7 > 1.7", "1"}, ExpressionCase{"4 / 2", "2"},
+                      ExpressionCase{"1 / 0", "ERROR: Division by zero"}, ExpressionCase{"0 / 0", "ERROR: Overflow"},
+                      ExpressionCase{"Null / 2", "NULL"}, ExpressionCase{"'Perth' + ', ' + 'WA'", "Perth, WA"},
+                      ExpressionCase{"'Perth' + Null", "NULL"}, ExpressionCase{"'1' + '2'", "12"},
+                      ExpressionCase{"'1' + 2", "3"}, ExpressionCase{"'a' + 2", "ERROR: Data type mismatch"},
+                      ExpressionCase{"2 + 3 * 4", "14"}, ExpressionCase{"10 - 2 - 3", "5"},
+                      ExpressionCase{"9223372036854775807 + 1", "9.22337203685478E18"},
+                      ExpressionCase{"0.1 + 0.2 = 0.3", "1"}, ExpressionCase{"14.4 * 12", "172.8"},
+                      ExpressionCase{"14.4 * 12 = 172.8", "1"}, ExpressionCase{"1441.3725 + 0.0075", "1441.38"},
+                      ExpressionCase{"1.5 * 0.25", "0.375"}, ExpressionCase{"3 * 0.1", "0.3"},
+                      ExpressionCase{"#1996-07-04# + 7", "1996-07-11"},
+                      ExpressionCase{"7 + #1996-07-04#", "1996-07-11"},
+                      ExpressionCase{"#1996-07-04# - 1.5", "1996-07-02 12:00:00"},
+                      ExpressionCase{"#1996-07-16# - #1996-07-04#", "12"},
+                      ExpressionCase{"#1996-07-05 06:00# - #1996-07-04#", "1.25"},
+                      ExpressionCase{"#9999-12-31# + 1", "ERROR: Overflow"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, Expression,
@@ -186,6 +207,43 @@ TEST(Aggregates, FirstLastStdevVar)
     sqlite3_finalize(s);
     sqlite3_close(db);
 }
+
+struct SumCase {
+    const char* rows;  // the VALUES list of one column
+    const char* sum;   // access_sum as text ("NULL" for Null)
+};
+
+class ExactSum : public ::testing::TestWithParam<SumCase> {};
+
+TEST_P(ExactSum, AddsAsAccessDoes)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    ASSERT_TRUE(AccessSqlFunctions::Register(db));
+    const std::string setup = std::string("CREATE TABLE t(v); INSERT INTO t VALUES ") + GetParam().rows;
+    ASSERT_EQ(sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT access_sum(v) FROM t", -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    std::string sum = "NULL";
+    if (sqlite3_column_type(s, 0) == SQLITE_FLOAT) {
+        sum = GeneralNumberText(sqlite3_column_double(s, 0));
+    } else if (sqlite3_column_type(s, 0) != SQLITE_NULL) {
+        sum = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    }
+    EXPECT_EQ(sum, GetParam().sum) << GetParam().rows;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ExactSum,
+                         ::testing::Values(
+                             // Ten times 0.1 is 0.9999999999999999 in plain floating point; money must come out exact.
+                             SumCase{"(0.1), (0.1), (0.1), (0.1), (0.1), (0.1), (0.1), (0.1), (0.1), (0.1)", "1"},
+                             SumCase{"(1441.3725), (0.0025), (0.005)", "1441.38"},
+                             SumCase{"(-1), (-1), (0), (-1), (NULL)", "-3"}, SumCase{"(NULL), (NULL)", "NULL"},
+                             SumCase{"(9223372036854775807), (1)", "9.22337203685478E18"},
+                             SumCase{"(0.123456), (1)", "1.123456"}, SumCase{"('2.5'), (1)", "3.5"}));
 
 }  // namespace
 }  // namespace vorlix::db
