@@ -601,7 +601,7 @@ constexpr Registration kScalars[] = {
 
 bool AccessSqlFunctions::Register(sqlite3* db)
 {
-    if (!RegisterArithmetic(db)) return false;
+    if (!RegisterArithmetic(db) || !RegisterDates(db)) return false;
     for (const Registration& r : kScalars) {
         const int flags = SQLITE_UTF8 | (r.deterministic ? SQLITE_DETERMINISTIC : 0);
         if (sqlite3_create_function(db, r.name, r.arguments, flags, nullptr, r.function, nullptr, nullptr) != SQLITE_OK)

@@ -49,5 +49,8 @@ std::optional<std::int64_t> ScaledCurrency(double x);
 
 /// Registers access_add, access_sub, access_mul, access_div and the aggregate access_sum.
 bool RegisterArithmetic(sqlite3* db);
+/// Registers access_dateadd, access_datediff, access_datepart, access_dateserial, access_timeserial,
+/// access_datevalue, access_timevalue, access_weekday, access_weekdayname and access_monthname.
+bool RegisterDates(sqlite3* db);
 
 }  // namespace vorlix::db::accesssql

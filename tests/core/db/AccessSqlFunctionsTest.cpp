@@ -129,6 +129,65 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{"Format('2021-03-04', 'dddd d mmmm yyyy, q')", "Thursday 4 March 2021, 1"},
                       ExpressionCase{"Format('2021-03-04 13:05:00', 'h:nn AM/PM')", "1:05 PM"}));
 
+INSTANTIATE_TEST_SUITE_P(
+    DateFunctions, Expression,
+    ::testing::Values(
+        ExpressionCase{"DateAdd('m', 1, #1/31/2021#)", "2021-02-28"},
+        ExpressionCase{"DateAdd('yyyy', 1, #2/29/2020#)", "2021-02-28"},
+        ExpressionCase{"DateAdd('q', 2, '2021-11-30')", "2022-05-30"},
+        ExpressionCase{"DateAdd('d', 10, #12/25/1999#)", "2000-01-04"},
+        ExpressionCase{"DateAdd('ww', -1, #2021-03-04#)", "2021-02-25"},
+        ExpressionCase{"DateAdd('h', 36, #2021-03-04 13:00#)", "2021-03-06 01:00:00"},
+        ExpressionCase{"DateAdd('n', -90, '2021-03-04')", "2021-03-03 22:30:00"},
+        ExpressionCase{"DateAdd('d', 1, #1899-12-29 06:00#)", "1899-12-30 06:00:00"},
+        ExpressionCase{"DateAdd('x', 1, #2021-03-04#)", "ERROR: Invalid procedure call or argument"},
+        ExpressionCase{"DateAdd('d', 1, Null)", "NULL"},
+        ExpressionCase{"DateDiff('d', #1996-07-04#, #1996-07-16#)", "12"},
+        ExpressionCase{"DateDiff('d', #2021-03-05#, #2021-03-04 23:00#)", "-1"},
+        ExpressionCase{"DateDiff('d', #1899-12-29 18:00#, #1899-12-30 06:00#)", "1"},
+        ExpressionCase{"DateDiff('yyyy', #12/31/1999#, #1/1/2000#)", "1"},
+        ExpressionCase{"DateDiff('m', #1/31/2021#, #2/1/2021#)", "1"},
+        ExpressionCase{"DateDiff('q', #2020-12-31#, #2021-04-01#)", "2"},
+        ExpressionCase{"DateDiff('w', #2021-03-04#, #2021-03-17#)", "1"},
+        ExpressionCase{"DateDiff('ww', #2021-03-06#, #2021-03-07#)", "1"},
+        ExpressionCase{"DateDiff('ww', #2021-03-07#, #2021-03-08#, 2)", "1"},
+        ExpressionCase{"DateDiff('h', #2021-03-04 23:59#, #2021-03-05 00:01#)", "1"},
+        ExpressionCase{"DateDiff('s', #2021-03-04#, #2021-03-04 00:01:05#)", "65"},
+        ExpressionCase{"DatePart('q', #2021-08-15#)", "3"}, ExpressionCase{"DatePart('y', #2020-03-01#)", "61"},
+        ExpressionCase{"DatePart('w', #2021-03-04#)", "5"}, ExpressionCase{"DatePart('w', #2021-03-04#, 2)", "4"},
+        ExpressionCase{"DatePart('ww', #2021-01-01#)", "1"}, ExpressionCase{"DatePart('ww', #2021-01-03#)", "2"},
+        ExpressionCase{"DatePart('ww', #2021-01-01#, 2, 2)", "53"},
+        ExpressionCase{"DatePart('ww', #2021-01-04#, 2, 2)", "1"},
+        ExpressionCase{"DatePart('n', '2021-03-04 10:20:30')", "20"},
+        ExpressionCase{"DateSerial(2021, 14, 1)", "2022-02-01"}, ExpressionCase{"DateSerial(2021, 3, 0)", "2021-02-28"},
+        ExpressionCase{"DateSerial(96, 6, 5)", "1996-06-05"}, ExpressionCase{"DateSerial(5, 1, 1)", "2005-01-01"},
+        ExpressionCase{"DateSerial(2021, 1, 1) - DateSerial(2020, 1, 1)", "366"},
+        ExpressionCase{"TimeSerial(10, 30, 0)", "10:30:00"},
+        ExpressionCase{"TimeSerial(25, 0, 0)", "1899-12-31 01:00:00"},
+        ExpressionCase{"TimeSerial(0, -30, 0)", "1899-12-29 23:30:00"},
+        ExpressionCase{"DateValue('1996-06-05 10:30:00')", "1996-06-05"},
+        ExpressionCase{"TimeValue('1996-06-05 10:30:00')", "10:30:00"}, ExpressionCase{"Weekday(#2021-03-04#)", "5"},
+        ExpressionCase{"Weekday(#1899-12-30#)", "7"}, ExpressionCase{"Weekday(#1899-12-29#)", "6"},
+        ExpressionCase{"Weekday(#2021-03-04#, 5)", "1"}, ExpressionCase{"WeekdayName(1)", "Sunday"},
+        ExpressionCase{"WeekdayName(1, True, 2)", "Mon"},
+        ExpressionCase{"WeekdayName(8)", "ERROR: Invalid procedure call or argument"},
+        ExpressionCase{"MonthName(2)", "February"}, ExpressionCase{"MonthName(12, True)", "Dec"},
+        ExpressionCase{"Len(Time())", "8"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DateLiterals, Expression,
+    ::testing::Values(ExpressionCase{"#5-Jun-96#", "1996-06-05"}, ExpressionCase{"#6/5/1996#", "1996-06-05"},
+                      ExpressionCase{"#1996-06-05 10:30#", "1996-06-05 10:30:00"},
+                      ExpressionCase{"#5 June 1996#", "1996-06-05"}, ExpressionCase{"#June 5, 1996#", "1996-06-05"},
+                      ExpressionCase{"#jun-5-1996 2:15 PM#", "1996-06-05 14:15:00"},
+                      ExpressionCase{"#5-Sept-2001#", "2001-09-05"},
+                      ExpressionCase{"#31-Jun-96#",
+                                     "ERROR: Cannot translate the SQL statement \"SELECT #31-Jun-96#\": the "
+                                     "date literal #31-Jun-96# is not a date."},
+                      ExpressionCase{"#5-Juno-96#",
+                                     "ERROR: Cannot translate the SQL statement \"SELECT #5-Juno-96#\": "
+                                     "the date literal #5-Juno-96# is not a date."}));
+
 struct FormatCase {
     double value;
     const char* pattern;
