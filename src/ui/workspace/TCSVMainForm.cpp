@@ -53,6 +53,7 @@
 #include "ui/workspace/DistinctValuesPage.h"
 #include "ui/workspace/ExcelExport.h"
 #include "ui/workspace/FileGridModel.h"
+#include "ui/workspace/FileSaveCommands.h"
 #include "ui/workspace/OptionsPage.h"
 #include "ui/workspace/PlaceholderPage.h"
 #include "ui/workspace/StatsPage.h"
@@ -113,6 +114,8 @@ TCSVMainForm::TCSVMainForm(Dialogs& dialogs, QString fileName, QStringList comma
         {table_, editor_, *roles_, *delegate_, *csvData_, *stats_, *distinct_, *options_, *StatusBar1, dialogs_,
          *work_},
         [this] { return SharedGrid(); }, this);
+    saves_ = new FileSaveCommands(
+        {table_, *csvData_, *options_, dialogs_, *work_}, [this] { return SharedGrid(); }, this);
     tableCommands_ =
         new TableCommandsController({table_, editor_, *csvData_->StringGrid1, *menus_, *roles_, dialogs_,
                                      [this] { return std::max(csvData_->CSpinEditFirstData->value() - 1, 0); },
@@ -199,6 +202,8 @@ void TCSVMainForm::ConnectHandlers()
     connect(m.NextFile1, &QAction::triggered, this, [this] { NextFileInDirectory(1); });
     connect(m.PreviousFile1, &QAction::triggered, this, [this] { NextFileInDirectory(-1); });
     connect(m.LoadClipboard1, &QAction::triggered, this, &TCSVMainForm::LoadClipboard);
+    connect(m.SaveToFile1, &QAction::triggered, saves_, &FileSaveCommands::SaveToFile);
+    connect(m.SaveFixedWidth1, &QAction::triggered, saves_, &FileSaveCommands::SaveFixedWidth);
     connect(m.SaveOverwrite1, &QAction::triggered, this, &TCSVMainForm::SaveOverwrite);
     connect(m.Excel1, &QAction::triggered, this, &TCSVMainForm::ExportToExcel);
     connect(m.Close1, &QAction::triggered, this, &QWidget::close);
