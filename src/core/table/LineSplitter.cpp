@@ -15,6 +15,7 @@
 #include "core/table/LineTokeniser.h"
 #include "core/table/TextMatch.h"
 #include "core/util/AtomicFileWriter.h"
+#include "core/util/FileChecks.h"
 #include "core/util/Numbers.h"
 
 namespace vorlix {
@@ -118,12 +119,6 @@ bool Exists(const fs::path& path)
 {
     std::error_code ec;
     return fs::exists(path, ec);
-}
-
-bool SameFile(const fs::path& a, const fs::path& b)
-{
-    std::error_code ec;
-    return fs::equivalent(a, b, ec);
 }
 
 // Keeps one cell of a line as the tokeniser reports it, without building the others.
