@@ -15,6 +15,7 @@
 
 #include "core/db/AccessFormat.h"
 #include "core/db/AccessSqlValues.h"
+#include "core/db/AccessTextOrder.h"
 #include "core/db/NameCase.h"
 #include "core/db/OleDate.h"
 #include "core/db/Utf8.h"
@@ -601,7 +602,7 @@ constexpr Registration kScalars[] = {
 
 bool AccessSqlFunctions::Register(sqlite3* db)
 {
-    if (!RegisterArithmetic(db) || !RegisterDates(db)) return false;
+    if (!RegisterArithmetic(db) || !RegisterDates(db) || !AccessTextOrder::Register(db)) return false;
     for (const Registration& r : kScalars) {
         const int flags = SQLITE_UTF8 | (r.deterministic ? SQLITE_DETERMINISTIC : 0);
         if (sqlite3_create_function(db, r.name, r.arguments, flags, nullptr, r.function, nullptr, nullptr) != SQLITE_OK)
