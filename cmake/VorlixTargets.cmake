@@ -3,9 +3,13 @@
 #
 # Common settings for the project's own targets.
 
-# Warnings are errors on our own code only; third-party headers come in as system includes.
+# Full warnings on our own code only; third-party headers come in as system includes. With VORLIX_WERROR they
+# are errors.
 function(vorlix_strict_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(VORLIX_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 # Collects the sources of one layer. New files are picked up at the next build without editing CMake.

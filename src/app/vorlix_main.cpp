@@ -14,6 +14,7 @@
 #include "ui/common/QtDialogs.h"
 #include "ui/common/QtText.h"
 #include "ui/dbbrowser/TDBForm.h"
+#include "ui/grids/TLattixForm.h"
 #include "ui/workspace/TCSVMainForm.h"
 
 namespace {
@@ -57,6 +58,7 @@ void ScreenshotWhenStarted(Window& window, Signal started, const QString& screen
 
 // vorlix [--screenshot FILE.png] [DATABASE | FILE.sql] [/fixdtm] [/close]
 // vorlix --tessel [FILE | /header | /clipboard | /last] [--page "CAPTION"] [--screenshot FILE.png]
+// vorlix --lattix GRID... [--page "Histogram+Colour Bar"] [--screenshot FILE.png]
 //
 // With --screenshot the window is saved as a PNG once it has shown and handled the rest of its command line, and
 // the program ends (exit status 1 when the picture cannot be written). No dialog waits for a person in such a
@@ -83,7 +85,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const bool tessel = parameters.removeAll(QStringLiteral("--tessel")) > 0;
-    if (!page.isEmpty() && !tessel) {
+    const bool lattix = parameters.removeAll(QStringLiteral("--lattix")) > 0;
+    if ((!page.isEmpty() && !tessel && !lattix) || (lattix && (tessel || parameters.isEmpty()))) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -98,6 +101,17 @@ int main(int argc, char** argv)
         dialogs = std::make_unique<vorlix::ui::AutoAnswerDialogs>();
     }
 
+    if (lattix) {
+        vorlix::ui::TLattixForm window(*dialogs, parameters);
+        if (shown != nullptr) shown->SetParent(&window);
+        if (!page.isEmpty() && !window.ShowPage(page)) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        if (!screenshot.isEmpty()) ScreenshotWhenStarted(window, &vorlix::ui::TLattixForm::Started, screenshot);
+        window.show();
+        return QApplication::exec();
+    }
     if (tessel) {
         vorlix::ui::TCSVMainForm window(*dialogs, QString(), parameters);
         if (shown != nullptr) shown->SetParent(&window);

@@ -6,6 +6,7 @@
 
 #include "cli/CommandGroups.h"
 #include "core/formats/FileFormats.h"
+#include "core/util/FileChecks.h"
 #include "core/util/Version.h"
 
 namespace vorlix::cli {
@@ -31,6 +32,7 @@ const CliCommandRegistry& AllCommands()
         RegisterGridCommands(r);
         RegisterMapInfoCommands(r);
         RegisterTableCommands(r);
+        RegisterEditCommands(r);
         RegisterDbCommands(r);
         return r;
     }();
@@ -47,6 +49,8 @@ void PrintHelp(std::ostream& out)
         if (!command.usage.empty()) out << ' ' << command.usage;
         out << "\n      " << command.summary << '\n';
     }
+    out << "\nCommands that write files never write over one of their inputs, and replace an existing file only when\n"
+           "--force is given.\n";
     out << "\nFile formats read (a file's contents decide before its name):\n" << FileFormats::Describe();
 }
 
@@ -64,6 +68,24 @@ void RegisterGeneralCommands(CliCommandRegistry& registry)
                   }});
 }
 
+bool OutputsAllowed(CliInvocation& call, const std::string& command, const std::vector<std::filesystem::path>& outputs,
+                    const std::vector<std::filesystem::path>& inputs)
+{
+    const Status allowed = CheckOutputs(outputs, inputs, call.force, "give --force to replace it");
+    if (!allowed) call.err << "vorlix-cli " << command << ": " << allowed.message() << '\n';
+    return allowed.ok();
+}
+
+std::vector<std::filesystem::path> MapInfoTableFiles(const std::filesystem::path& table)
+{
+    std::vector<std::filesystem::path> files{table};
+    for (const char* extension : {".tab", ".map", ".dat", ".id", ".ind", ".mif", ".mid"}) {
+        std::filesystem::path sibling = table;
+        files.push_back(sibling.replace_extension(extension));
+    }
+    return files;
+}
+
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
@@ -78,7 +100,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "vorlix-cli: unknown command '" << args.front() << "'. Run 'vorlix-cli help' for the list.\n";
         return kUsageError;
     }
-    CliInvocation call{std::vector<std::string>(args.begin() + 1, args.end()), out, err};
+    CliInvocation call{{}, out, err};
+    for (auto arg = args.begin() + 1; arg != args.end(); ++arg) {
+        if (*arg == "--force")
+            call.force = true;
+        else
+            call.args.push_back(*arg);
+    }
     try {
         return command->run(call);
     } catch (const std::exception& error) {

@@ -13,5 +13,6 @@ void RegisterGridCommands(CliCommandRegistry& registry);
 void RegisterMapInfoCommands(CliCommandRegistry& registry);
 void RegisterTableCommands(CliCommandRegistry& registry);
 void RegisterDbCommands(CliCommandRegistry& registry);
+void RegisterEditCommands(CliCommandRegistry& registry);
 
 }  // namespace vorlix::cli

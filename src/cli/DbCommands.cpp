@@ -149,6 +149,7 @@ int Lookup(CliInvocation& call)
 int DbInfo(CliInvocation& call)
 {
     if (call.args.size() != 2) return Usage(call, "dbinfo", "DB OUT.txt");
+    if (!OutputsAllowed(call, "dbinfo", {call.args[1]}, {call.args[0]})) return 1;
     auto connection = OpenDatabase(call, "dbinfo");
     if (!connection) return 1;
     if (Status s = db::DbInfoReport::Save(connection.get(), call.args[1]); !s) return Fail(call, "dbinfo", s.message());
@@ -210,6 +211,7 @@ int ToSqlite(CliInvocation& call)
     if (Connection::KindFor(call.args[1]) != db::DatabaseKind::Sqlite)
         return Fail(call, "to-sqlite",
                     "the copy \"" + call.args[1] + "\" needs the extension .sqlite, .sqlite3 or .db.");
+    if (!OutputsAllowed(call, "to-sqlite", {call.args[1]}, {call.args[0]})) return 1;
     auto connection = OpenDatabase(call, "to-sqlite");
     if (!connection) return 1;
     if (Status s = db::SqliteExporter::Export(*connection, call.args[1]); !s)

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 //
 // vorlix-cli commands for grid files.
+#include <initializer_list>
 #include <map>
 #include <ostream>
 #include <set>
@@ -9,6 +10,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CommandGroups.h"
+#include "core/colour/COLOURS.h"
 #include "core/db/GridCsv.h"
 #include "core/geo/CoordinateColumns.h"
 #include "core/grids/GridDataDB.h"
@@ -18,6 +20,7 @@
 #include "core/grids/GridSampling.h"
 #include "core/grids/GridTools.h"
 #include "core/table/FileGrid.h"
+#include "core/util/FileChecks.h"
 #include "core/util/Numbers.h"
 
 namespace vorlix::cli {
@@ -40,6 +43,16 @@ bool LoadGrid(CliInvocation& call, GridDataDB& grid)
     const Status read = grid.ReadGrid();
     if (!read) call.err << read.message() << '\n';
     return read.ok();
+}
+
+// The files every grid in `grids` was read from.
+std::vector<std::filesystem::path> SourcesOf(std::initializer_list<const GridDataDB*> grids)
+{
+    std::vector<std::filesystem::path> files;
+    for (const GridDataDB* grid : grids) {
+        for (std::filesystem::path& file : grid->SourceFiles()) files.push_back(std::move(file));
+    }
+    return files;
 }
 
 int GridInfo(CliInvocation& call)
@@ -65,7 +78,10 @@ int GridXyz(CliInvocation& call)
     }
     GridDataDB grid(call.args[0]);
     if (!LoadGrid(call, grid)) return 1;
-    const Result<std::filesystem::path> written = grid.WriteXyz(call.args.size() == 2 ? call.args[1] : std::string());
+    const std::filesystem::path out =
+        call.args.size() == 2 ? std::filesystem::path(call.args[1]) : std::filesystem::path(call.args[0] + ".xyz");
+    if (!OutputsAllowed(call, "grid-xyz", {out}, grid.SourceFiles())) return 1;
+    const Result<std::filesystem::path> written = grid.WriteXyz(out);
     if (!written) {
         call.err << written.message() << '\n';
         return 1;
@@ -100,6 +116,16 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const std::
     return parsed;
 }
 
+// Whether `path` is a colour file the drawing can use: a regular, readable file with colour entries.
+Status ColourFileUsable(const std::filesystem::path& path)
+{
+    if (const std::optional<std::string> problem = InputFileProblem(path))
+        return Status::Error("Cannot use the colour file \"" + path.string() + "\": " + *problem + ".");
+    const Result<std::vector<Colour>> entries = ReadColourFile(path);
+    if (!entries) return Status::Error("Cannot use the colour file \"" + path.string() + "\": " + entries.message());
+    return Status::Ok();
+}
+
 int GridRender(CliInvocation& call)
 {
     const ParsedArguments a = ParseArguments(call.args, {"--equalise", "--grey"}, {"--lut", "--coordsys"});
@@ -111,11 +137,23 @@ int GridRender(CliInvocation& call)
     GridDisplay display;
     display.settings.histogramMode = a.options.count("--equalise") != 0;
     display.settings.grey = a.options.count("--grey") != 0;
-    if (a.options.count("--lut") != 0) display.settings.colourFile = a.options.at("--lut");
+    if (a.options.count("--lut") != 0) {
+        // A colour file that cannot be used is an error here; the drawing would quietly fall back on the default.
+        const std::filesystem::path lut = a.options.at("--lut");
+        const Status usable = ColourFileUsable(lut);
+        if (!usable) {
+            call.err << "vorlix-cli grid-render: " << usable.message() << '\n';
+            return 1;
+        }
+        display.settings.colourFile = lut;
+    }
     if (const Status loaded = GridRenderer::LoadGridImage(grid, display); !loaded) {
         call.err << loaded.message() << '\n';
         return 1;
     }
+    std::vector<std::filesystem::path> inputs = grid.SourceFiles();
+    if (!display.settings.colourFile.empty()) inputs.push_back(display.settings.colourFile);
+    if (!OutputsAllowed(call, "grid-render", GridImageFiles(a.positional[1]), inputs)) return 1;
     const std::string coordSys =
         a.options.count("--coordsys") != 0 ? a.options.at("--coordsys") : GridNonEarthCoordSys(grid);
     const GridImageExport saved = SaveGridImage(grid, display.picture, a.positional[1], coordSys);
@@ -127,27 +165,38 @@ int GridRender(CliInvocation& call)
     return 0;
 }
 
-bool WriteGrid(CliInvocation& call, GridDataDB& grid, const std::string& path)
+// Writes `grid` as a Geosoft grid at `path` unless that would replace one of `inputs` or, without --force, an
+// existing file.
+bool WriteGrid(CliInvocation& call, const std::string& command, GridDataDB& grid, const std::string& path,
+               const std::vector<std::filesystem::path>& inputs)
 {
+    if (!OutputsAllowed(call, command, {path}, inputs)) return false;
     const Status written = grid.WriteGeosoftGrid(path, false);
     if (!written) call.err << written.message() << '\n';
     return written.ok();
 }
 
 // Writes the grid and prints the path written; the command's exit code.
-int WriteGridAndReport(CliInvocation& call, GridDataDB& grid, const std::string& path)
+int WriteGridAndReport(CliInvocation& call, const std::string& command, GridDataDB& grid, const std::string& path,
+                       const std::vector<std::filesystem::path>& inputs)
 {
-    if (!WriteGrid(call, grid, path)) return 1;
+    if (!WriteGrid(call, command, grid, path, inputs)) return 1;
     call.out << path << '\n';
     return 0;
 }
 
 // Writes grids named by the tools into `folder`, printing each path; the command's exit code.
-int WriteNamedGrids(CliInvocation& call, std::vector<std::pair<std::string, GridDataDB>>& grids,
-                    const std::filesystem::path& folder)
+int WriteNamedGrids(CliInvocation& call, const std::string& command,
+                    std::vector<std::pair<std::string, GridDataDB>>& grids, const std::filesystem::path& folder,
+                    const std::vector<std::filesystem::path>& inputs)
 {
+    // Every name is checked before the first grid is written.
+    std::vector<std::filesystem::path> outputs;
+    for (const auto& named : grids) outputs.push_back(folder / named.first);
+    if (!OutputsAllowed(call, command, outputs, inputs)) return 1;
     for (auto& [name, grid] : grids) {
-        if (const int code = WriteGridAndReport(call, grid, (folder / name).string()); code != 0) return code;
+        if (!WriteGrid(call, command, grid, (folder / name).string(), inputs)) return 1;
+        call.out << (folder / name).string() << '\n';
     }
     return 0;
 }
@@ -161,11 +210,13 @@ int GridDiff(CliInvocation& call)
     GridDataDB a(call.args[0]);
     GridDataDB b(call.args[1]);
     if (!LoadGrid(call, a) || !LoadGrid(call, b)) return 1;
+    const std::vector<std::filesystem::path> inputs = SourcesOf({&a, &b});
+    if (!OutputsAllowed(call, "grid-diff", {call.args[2]}, inputs)) return 1;
     if (const Status subtracted = SubtractGrid(a, b); !subtracted) {
         call.err << subtracted.message() << '\n';
         return 1;
     }
-    return WriteGrid(call, a, call.args[2]) ? 0 : 1;
+    return WriteGrid(call, "grid-diff", a, call.args[2], inputs) ? 0 : 1;
 }
 
 int GridTrim(CliInvocation& call)
@@ -181,10 +232,11 @@ int GridTrim(CliInvocation& call)
         call.err << "nothing done: the margin must be a positive number of cells\n";
         return 1;
     }
-    TrimColumns(grid, margin);
+    const std::vector<std::filesystem::path> inputs = grid.SourceFiles();
     const std::string out =
         call.args.size() == 3 ? call.args[2] : (grid.Folder() / TrimOutputName(grid, call.args[1])).string();
-    return WriteGridAndReport(call, grid, out);
+    TrimColumns(grid, margin);
+    return WriteGridAndReport(call, "grid-trim", grid, out, inputs);
 }
 
 int GridShift(CliInvocation& call)
@@ -195,9 +247,10 @@ int GridShift(CliInvocation& call)
     }
     GridDataDB grid(call.args[0]);
     if (!LoadGrid(call, grid)) return 1;
-    ShiftOrigin(grid);
+    const std::vector<std::filesystem::path> inputs = grid.SourceFiles();
     const std::string out = call.args.size() == 2 ? call.args[1] : (grid.Folder() / ShiftOutputName(grid)).string();
-    return WriteGridAndReport(call, grid, out);
+    ShiftOrigin(grid);
+    return WriteGridAndReport(call, "grid-shift", grid, out, inputs);
 }
 
 int GridSeparate(CliInvocation& call)
@@ -214,8 +267,9 @@ int GridSeparate(CliInvocation& call)
         call.err << outputs.message() << '\n';
         return 1;
     }
-    return WriteNamedGrids(call, outputs.value(),
-                           call.args.size() == 3 ? std::filesystem::path(call.args[2]) : grid.Folder());
+    return WriteNamedGrids(call, "grid-separate", outputs.value(),
+                           call.args.size() == 3 ? std::filesystem::path(call.args[2]) : grid.Folder(),
+                           SourcesOf({&grid, &classes}));
 }
 
 int GridTernary(CliInvocation& call)
@@ -226,6 +280,7 @@ int GridTernary(CliInvocation& call)
     }
     GridDataDB red(call.args[0]), green(call.args[1]), blue(call.args[2]);
     if (!LoadGrid(call, red) || !LoadGrid(call, green) || !LoadGrid(call, blue)) return 1;
+    if (!OutputsAllowed(call, "grid-ternary", {call.args[3]}, SourcesOf({&red, &green, &blue}))) return 1;
     const Result<RgbaImage> image = TernaryImage(red, green, blue, red.DisplayScale());
     if (!image) {
         call.err << image.message() << '\n';
@@ -243,7 +298,9 @@ bool LoadOverlay(CliInvocation& call, const std::string& path, GridOverlay& over
 {
     Result<GridOverlay> read = ReadGridOverlay(path);
     if (!read) {
-        call.err << read.message() << '\n';
+        call.err << read.message();
+        if (read.message().find(path) == std::string::npos) call.err << " (\"" << path << "\")";
+        call.err << '\n';
         return false;
     }
     overlay = std::move(read).value();
@@ -260,11 +317,13 @@ int GridClip(CliInvocation& call)
     GridDataDB grid(a.positional[0]);
     GridOverlay overlay;
     if (!LoadGrid(call, grid) || !LoadOverlay(call, a.positional[1], overlay)) return 1;
+    std::vector<std::filesystem::path> inputs = grid.SourceFiles();
+    inputs.push_back(a.positional[1]);
     ClipGrid(grid, overlay, a.options.count("--inside") != 0);
     const std::string out = a.positional.size() == 3
                                 ? a.positional[2]
                                 : ClipOutputPath(grid.Path(), a.options.count("--auto-names") != 0).string();
-    return WriteGridAndReport(call, grid, out);
+    return WriteGridAndReport(call, "grid-clip", grid, out, inputs);
 }
 
 // The grid (argument 1), the overlay (argument 2) and the attribute index (argument 3) of the polygon-attribute
@@ -292,7 +351,10 @@ int GridSplit(CliInvocation& call)
     int index = 0;
     if (const int code = LoadForAttributeTool(call, grid, overlay, index); code != 0) return code;
     auto outputs = SplitGridByPolygonAttribute(grid, overlay, index);
-    return WriteNamedGrids(call, outputs, call.args.size() == 4 ? std::filesystem::path(call.args[3]) : grid.Folder());
+    std::vector<std::filesystem::path> inputs = grid.SourceFiles();
+    inputs.push_back(call.args[1]);
+    return WriteNamedGrids(call, "grid-split", outputs,
+                           call.args.size() == 4 ? std::filesystem::path(call.args[3]) : grid.Folder(), inputs);
 }
 
 int GridFromPoly(CliInvocation& call)
@@ -306,7 +368,9 @@ int GridFromPoly(CliInvocation& call)
     int index = 0;
     if (const int code = LoadForAttributeTool(call, grid, overlay, index); code != 0) return code;
     GridDataDB made = GridFromPolygonAttribute(grid, overlay, index);
-    return WriteGrid(call, made, call.args[3]) ? 0 : 1;
+    std::vector<std::filesystem::path> inputs = grid.SourceFiles();
+    inputs.push_back(call.args[1]);
+    return WriteGrid(call, "grid-from-poly", made, call.args[3], inputs) ? 0 : 1;
 }
 
 int GridStations(CliInvocation& call)
@@ -340,18 +404,47 @@ int GridStations(CliInvocation& call)
     return 0;
 }
 
+// The labels row (from 0) the coordinate columns are looked for in: the one given, else the table's own labels
+// row, or the first row after it that is not a "#" comment (a file may begin with comment lines).
+int SampleLabelsRow(const FileGrid& table, std::optional<int> given)
+{
+    if (given) return *given;
+    int row = std::max(table.LabelsRow(), 0);
+    while (row + 1 < table.RowCount() && table.Cell(0, row).substr(0, 1) == "#") ++row;
+    return row;
+}
+
 int GridSample(CliInvocation& call)
 {
-    const ParsedArguments a = ParseArguments(call.args, {}, {"--x", "--y", "--first-data", "--decimals"});
+    const ParsedArguments a =
+        ParseArguments(call.args, {}, {"--x", "--y", "--first-data", "--decimals", "--label-row"});
     if (!a.error.empty() || a.positional.size() != 2) {
-        call.err << "usage: vorlix-cli grid-sample GRID TABLE [--x COLUMN --y COLUMN] [--first-data ROW] "
-                    "[--decimals N]\n";
+        call.err << "usage: vorlix-cli grid-sample GRID TABLE [--x COLUMN --y COLUMN] [--label-row ROW] "
+                    "[--first-data ROW] [--decimals N]\n";
         return kUsageError;
+    }
+    const auto number = [&](const char* name, int fallback) {
+        const auto it = a.options.find(name);
+        return it == a.options.end() ? fallback : ParseDecimalInteger(it->second).value_or(-1);
+    };
+    std::optional<int> labelRow;
+    if (a.options.count("--label-row") != 0) {
+        const int given = number("--label-row", -1);
+        if (given < 1) {
+            call.err << "vorlix-cli grid-sample: --label-row needs a row number from 1\n";
+            return kUsageError;
+        }
+        labelRow = given - 1;
     }
     GridDataDB grid(a.positional[0]);
     if (!LoadGrid(call, grid)) return 1;
+    const std::string& tableName = a.positional[1];
+    if (const std::optional<std::string> problem = InputFileProblem(tableName)) {
+        call.err << "vorlix-cli grid-sample: cannot open \"" << tableName << "\": " << *problem << ".\n";
+        return 1;
+    }
     FileGrid table;
-    if (Status opened = table.Open(a.positional[1]); !opened) {
+    if (Status opened = table.Open(tableName); !opened) {
         call.err << opened.message() << '\n';
         return 1;
     }
@@ -360,17 +453,15 @@ int GridSample(CliInvocation& call)
         call.err << filled.message() << '\n';
         return 1;
     }
-    const auto number = [&](const char* name, int fallback) {
-        const auto it = a.options.find(name);
-        return it == a.options.end() ? fallback : ParseDecimalInteger(it->second).value_or(-1);
-    };
     const int decimals = a.options.count("--decimals") != 0 ? GridSampleDecimals(a.options.at("--decimals")) : 2;
     // Without --x and --y the coordinate columns are found by their labels, as the workspace finds them.
-    const CoordinateColumns found = FindCoordinateColumns(table, table.LabelsRow());
-    const Status sampled = SampleGridIntoTable(cells, grid, number("--x", found.x + 1) - 1,
-                                               number("--y", found.y + 1) - 1, number("--first-data", 2), decimals);
+    const int labels = SampleLabelsRow(table, labelRow);
+    const CoordinateColumns found = FindCoordinateColumns(table, labels);
+    const Status sampled =
+        SampleGridIntoTable(cells, grid, number("--x", found.x + 1) - 1, number("--y", found.y + 1) - 1,
+                            number("--first-data", labels + 2), decimals);
     if (!sampled) {
-        call.err << sampled.message() << '\n';
+        call.err << "vorlix-cli grid-sample: \"" << tableName << "\": " << sampled.message() << '\n';
         return 1;
     }
     call.out << db::GridCsvText(cells);
@@ -411,9 +502,10 @@ void RegisterGridCommands(CliCommandRegistry& registry)
                   "[--start-line N]",
                   "station files (<line>E.stn or <line>N.stn beside the grid) along survey lines inside the overlay",
                   GridStations});
-    registry.Add({"grid-sample", "GRID TABLE [--x COLUMN --y COLUMN] [--first-data ROW] [--decimals N]",
+    registry.Add({"grid-sample",
+                  "GRID TABLE [--x COLUMN --y COLUMN] [--label-row ROW] [--first-data ROW] [--decimals N]",
                   "the table plus a column of grid values at its X and Y (found from the labels unless given as "
-                  "1-based columns), as comma text",
+                  "1-based columns; the labels row counts from 1 and is found past \"#\" comments), as comma text",
                   GridSample});
 }
 

@@ -24,6 +24,7 @@
 #include "core/table/FileGrid.h"
 #include "core/util/AtomicFileWriter.h"
 #include "core/util/CommaText.h"
+#include "core/util/FileChecks.h"
 #include "core/util/Numbers.h"
 
 namespace vorlix::cli {
@@ -160,6 +161,7 @@ int Kml(CliInvocation& call)
     }
     const std::string kml = KmlGroundOverlay(source);
     if (const std::optional<std::string> output = args.value("--output")) {
+        if (!OutputsAllowed(call, "kml", {*output}, {})) return 1;
         if (Status written = WriteFileAtomically(*output, kml); !written)
             return Failure(call, "kml", written.message());
         return 0;
@@ -173,6 +175,10 @@ int TabCopy(CliInvocation& call)
     const Arguments args(call.args, {}, {});
     if (!args.problem().empty()) return UsageError(call, "tab-copy", args.problem());
     if (args.positional().size() != 2) return UsageError(call, "tab-copy", "needs a source and a target table");
+    // The copy is made as a native table: its ".tab", ".map", ".dat" and ".id" (and ".ind" when indexed).
+    std::vector<std::filesystem::path> outputs = MapInfoTableFiles(args.positional()[1]);
+    outputs.resize(5);
+    if (!OutputsAllowed(call, "tab-copy", outputs, MapInfoTableFiles(args.positional()[0]))) return 1;
     if (Status copied = CopyMapInfoTable(args.positional()[0], args.positional()[1]); !copied)
         return Failure(call, "tab-copy", copied.message());
     return 0;
@@ -181,9 +187,9 @@ int TabCopy(CliInvocation& call)
 /// Loads a table as the workspace does; a file that is not there is an error here, not an empty table.
 Result<std::unique_ptr<FileGrid>> LoadTable(const std::string& fileName)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(fileName, ec))
-        return Status::Error("cannot open \"" + fileName + "\": no such file.");
+    // Checked before any format is guessed: a file that cannot be read is reported as such.
+    if (const std::optional<std::string> problem = InputFileProblem(fileName))
+        return Status::Error("cannot open \"" + fileName + "\": " + *problem + ".");
     auto table = std::make_unique<FileGrid>();
     if (const Status opened = OpenTableFile(*table, fileName); !opened) return opened;
     return table;
@@ -279,11 +285,19 @@ int MakeTabCommand(CliInvocation& call)
             return Failure(call, "maketab", "cannot open the projection list \"" + *file + "\": no such file.");
         maker.projectionFile = *file;
     }
+    std::vector<std::filesystem::path> inputs{maker.inputFileName};
+    if (!maker.projectionFile.empty()) inputs.push_back(maker.projectionFile);
+    std::vector<std::filesystem::path> outputs = MapInfoTableFiles(maker.outputFileName);
+    outputs.resize(5);
+    if (!OutputsAllowed(call, "maketab", outputs, inputs)) return 1;
     maker.invertColours = args.has("--invert");
     maker.allFields = args.has("--all-fields");
     const MakeTabResult result = MakeTab(std::move(maker)).run();
     for (const std::string& line : result.log) call.out << line << '\n';
-    if (!result.Written()) return Failure(call, "maketab", "no table was written.");
+    if (!result.Written())
+        return Failure(call, "maketab",
+                       "no table \"" + args.positional()[1] + "\" was written from \"" + args.positional()[0] +
+                           "\": " + result.status.message());
     return 0;
 }
 
@@ -298,9 +312,13 @@ int TabHeaderCommand(CliInvocation& call)
     std::vector<std::string> formats;
     for (const FieldType& type : grid.FieldTypes()) formats.push_back(type.format);
     const Result<std::string> header = AsciiTableHeader(grid.BaseName(), grid.FieldNames(), formats);
-    if (!header)
+    if (!header && formats.empty())
         return Failure(call, "tab-header", "\"" + grid.FileName() + "\" has no DFN description: " + header.message());
+    if (!header)
+        return Failure(call, "tab-header",
+                       "no MapInfo header was written for \"" + grid.FileName() + "\": " + header.message());
     const std::filesystem::path target = AsciiTableHeaderPath(grid.FileName());
+    if (!OutputsAllowed(call, "tab-header", {target}, {grid.FileName()})) return 1;
     if (Status written = WriteFileAtomically(target, header.value()); !written)
         return Failure(call, "tab-header", written.message());
     call.out << target.string() << '\n';

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 //
 // vorlix-cli table, stats and distinct: a delimited file loaded as the workspace loads it, printed as comma text.
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -16,6 +17,7 @@
 #include "core/table/StatsPages.h"
 #include "core/table/StringGrid.h"
 #include "core/util/CommaText.h"
+#include "core/util/FileChecks.h"
 #include "core/util/Numbers.h"
 
 namespace vorlix::cli {
@@ -75,8 +77,13 @@ std::optional<LoadRequest> ParseLoadArguments(CliInvocation& call, const std::st
 // Loads the file as the workspace does; prints what the loader has to say to stderr. False on failure.
 bool Load(const LoadRequest& request, FileGrid& table, CliInvocation& call, const std::string& command)
 {
-    if (!AFile(request.file).exists) {
+    // Checked before any format is guessed: a file that cannot be read is reported as such.
+    if (!AFile(request.file).exists && !std::filesystem::exists(request.file)) {
         call.err << "vorlix-cli " << command << ": cannot find the file " << request.file << "\n";
+        return false;
+    }
+    if (const std::optional<std::string> problem = InputFileProblem(request.file)) {
+        call.err << "vorlix-cli " << command << ": cannot open \"" << request.file << "\": " << *problem << "\n";
         return false;
     }
     FileGrid::LoadOptions options;
@@ -150,7 +157,8 @@ int RunDistinct(CliInvocation& call)
     FileGrid table;
     if (!Load(*request, table, call, "distinct")) return 1;
     if (!table.IsColumn(*column - 1)) {
-        call.err << "vorlix-cli distinct: the table has " << table.ColumnCount() << " columns, not " << *column << "\n";
+        call.err << "vorlix-cli distinct: \"" << request->file << "\" has " << table.ColumnCount() << " columns, not "
+                 << *column << "\n";
         return 1;
     }
     for (const std::string& line : DistinctValuesMemo(table, *column - 1, table.FirstDataRow()))

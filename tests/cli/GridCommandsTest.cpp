@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Vorlix developers
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "CliRun.h"
 #include "TestSupport.h"
@@ -128,10 +129,73 @@ TEST(GridCommands, SampleAppendsTheGridColumnToTheTable)
         RunCliCommand({"grid-sample", (folder / "tmi.grd").string(), (folder / "points.csv").string()});
     ASSERT_EQ(byLabels.code, 0) << byLabels.err;
     EXPECT_EQ(byLabels.out, sample.out);
-    EXPECT_EQ(RunCliCommand({"grid-sample", (folder / "tmi.grd").string(), (folder / "points.csv").string(), "--x", "9",
-                             "--y", "3"})
-                  .err,
-              "Incorrect X and Y Index set!\n");
+    const CliOutcome wrongColumn = RunCliCommand(
+        {"grid-sample", (folder / "tmi.grd").string(), (folder / "points.csv").string(), "--x", "9", "--y", "3"});
+    EXPECT_EQ(wrongColumn.code, 1);
+    EXPECT_NE(wrongColumn.err.find("Incorrect X and Y Index set!"), std::string::npos) << wrongColumn.err;
+    EXPECT_NE(wrongColumn.err.find((folder / "points.csv").string()), std::string::npos) << wrongColumn.err;
+}
+
+// A table whose labels follow a "#" comment line: the labels row is found past it, or given with --label-row.
+TEST(GridCommands, SampleFindsTheLabelsBelowAComment)
+{
+    test::TemporaryFolder folder;
+    GridHeader h;
+    h.NE = 3;
+    h.NV = 1;
+    h.DE = h.DV = 50;
+    h.X0 = 330000;
+    h.Y0 = 6629200;
+    ASSERT_TRUE(WriteGeosoftGridFile(folder / "mag.grd", h, std::vector<float>{1, 2, 3}));
+    ASSERT_TRUE(WriteFileAtomically(folder / "mag_data.csv",
+                                    "# (X, Y) are on NAD83, UTM Zone 15N\n"
+                                    "X,Y,Z,mag\n330000,6629200,211.05,5535\n"
+                                    "330100,6629200,210.28,5476\n"));
+    const std::string grid = (folder / "mag.grd").string(), table = (folder / "mag_data.csv").string();
+    for (const std::vector<std::string>& extra : {std::vector<std::string>{}, {"--label-row", "2"}}) {
+        std::vector<std::string> args = {"grid-sample", grid, table};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const CliOutcome run = RunCliCommand(args);
+        ASSERT_EQ(run.code, 0) << run.err;
+        // The grid's column comes after the widest row (the comment's nine cells).
+        EXPECT_NE(run.out.find("330000,6629200,211.05,5535,,,,,,1.00\r\n330100,6629200,210.28,5476,,,,,,3.00\r\n"),
+                  std::string::npos)
+            << run.out;
+    }
+    VORLIX_SHARED_FILE_OR_SKIP(shared, "delimited/gxpy/mag_data.csv");
+    const CliOutcome real = RunCliCommand({"grid-sample", grid, shared.string()});
+    EXPECT_EQ(real.code, 0) << real.err;
+    EXPECT_EQ(RunCliCommand({"grid-sample", grid, table, "--label-row", "0"}).code, kUsageError);
+}
+
+}  // namespace
+}  // namespace vorlix::cli
+
+namespace vorlix::cli {
+namespace {
+
+// A colour file that cannot be used fails the drawing, naming the file; nothing is written.
+TEST(GridCommands, RenderRefusesAColourFileItCannotUse)
+{
+    test::TemporaryFolder folder;
+    GridHeader h;
+    h.NE = 2;
+    h.NV = 2;
+    ASSERT_TRUE(WriteGeosoftGridFile(folder / "g.grd", h, std::vector<float>{1, 2, 3, 4}));
+    ASSERT_TRUE(WriteFileAtomically(folder / "empty.lut", ""));
+    ASSERT_TRUE(WriteFileAtomically(folder / "corrupt.lut", "1 red green blue\n"));
+    std::filesystem::create_directory(folder / "folder.lut");
+    ASSERT_EQ(mkfifo((folder / "pipe.lut").c_str(), 0600), 0);
+    for (const char* lut : {"missing.lut", "empty.lut", "corrupt.lut", "folder.lut", "pipe.lut"}) {
+        const CliOutcome run = RunCliCommand({"grid-render", (folder / "g.grd").string(), (folder / "g.png").string(),
+                                              "--lut", (folder / lut).string()});
+        EXPECT_EQ(run.code, 1) << lut;
+        EXPECT_NE(run.err.find((folder / lut).string()), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(folder / "g.png")) << lut;
+    }
+    const CliOutcome good = RunCliCommand({"grid-render", (folder / "g.grd").string(), (folder / "g.png").string(),
+                                           "--lut", test::DataFile("colour/three_entries.lut").string()});
+    EXPECT_EQ(good.code, 0) << good.err;
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Vorlix developers
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "CliRun.h"
@@ -142,7 +146,8 @@ TEST(MapInfoCommands, MakeTabWritesTheTableAndPrintsItsLog)
     EXPECT_EQ(failed.code, 1);
     EXPECT_EQ(failed.out, "Input filename: " + input + "\nOutput filename: " + (folder / "bad.tab").string() +
                               "\nInvalid X or Y field references\n");
-    EXPECT_NE(failed.err.find("no table was written"), std::string::npos);
+    EXPECT_NE(failed.err.find("no table \"" + (folder / "bad.tab").string() + "\" was written"), std::string::npos)
+        << failed.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "bad.tab"));
 
     for (const std::vector<std::string>& bad :
@@ -183,6 +188,157 @@ TEST(MapInfoCommands, TabHeaderNeedsADfnDescription)
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("has no DFN description"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "plain.csv_.tab"));
+}
+
+}  // namespace
+}  // namespace vorlix::cli
+
+namespace vorlix::cli {
+namespace {
+
+// Every vertex of every feature (a copy may store the geometries of one feature as features of their own).
+std::vector<Vertex> Vertices(const MapInfoLayer& layer)
+{
+    std::vector<Vertex> vertices;
+    for (const MapInfoFeature& feature : layer.Features())
+        for (const auto& part : feature.parts) vertices.insert(vertices.end(), part.begin(), part.end());
+    return vertices;
+}
+
+// The vertices of `original` that have no vertex of `copy` within the copy's rounding.
+std::size_t MissingVertices(const std::vector<Vertex>& original, const std::vector<Vertex>& copy)
+{
+    std::size_t missing = 0;
+    for (const Vertex& v : original) {
+        const bool found = std::any_of(copy.begin(), copy.end(), [&](const Vertex& c) {
+            return std::fabs(c.x - v.x) < 1e-5 && std::fabs(c.y - v.y) < 1e-5;
+        });
+        missing += found ? 0 : 1;
+    }
+    return missing;
+}
+
+// Tables holding text objects copy whole: the copy's bounds hold each text's box, not only its anchor point.
+TEST(MapInfoCommands, TabCopyKeepsTextObjects)
+{
+    for (const char* name : {"all_geoms.tab", "all_geoms.mif", "tab-win1251_text.tab"}) {
+        VORLIX_SHARED_FILE_OR_SKIP(source, std::string("mapinfo/gdal/") + name);
+        test::TemporaryFolder folder;
+        const CliRun run = RunCommand({"tab-copy", source.string(), (folder / "copy.tab").string()});
+        ASSERT_EQ(run.code, 0) << name << ": " << run.err;
+        const Result<MapInfoLayer> original = MapInfoLayer::Read(source);
+        const Result<MapInfoLayer> copy = MapInfoLayer::Read(folder / "copy.tab");
+        ASSERT_TRUE(original && copy) << name;
+        EXPECT_GE(copy->Features().size(), original->Features().size()) << name;
+        EXPECT_EQ(MissingVertices(Vertices(*original), Vertices(*copy)), 0u) << name;
+    }
+}
+
+// A table whose geometries cannot be read is an error, not a copy of its attributes alone.
+TEST(MapInfoCommands, TabCopyFailsWhenTheGeometriesCannotBeRead)
+{
+    VORLIX_SHARED_FILE_OR_SKIP(source, "mapinfo/gdal/all_geoms.tab");
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& map)> damage;
+    };
+    const Case cases[] = {
+        {"missing .map", [](const std::filesystem::path& map) { std::filesystem::remove(map); }},
+        {"empty .map", [](const std::filesystem::path& map) { ASSERT_TRUE(WriteFileAtomically(map, "")); }},
+        {"scrambled .map",
+         [](const std::filesystem::path& map) {
+             std::string bytes = ReadWholeFile(map).value();
+             for (std::size_t i = 1024; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xAA);
+             ASSERT_TRUE(WriteFileAtomically(map, bytes));
+         }},
+        {"FIFO .map",
+         [](const std::filesystem::path& map) {
+             std::filesystem::remove(map);
+             ASSERT_EQ(mkfifo(map.c_str(), 0600), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        test::TemporaryFolder folder;
+        for (const char* extension : {".tab", ".dat", ".id", ".map"}) {
+            std::filesystem::path from = source;
+            const std::filesystem::path to = folder / (std::string("t") + extension);
+            std::filesystem::copy_file(from.replace_extension(extension), to);
+            std::filesystem::permissions(to, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
+        c.damage(folder / "t.map");
+        const CliRun run = RunCommand({"tab-copy", (folder / "t.tab").string(), (folder / "copy.tab").string()});
+        EXPECT_EQ(run.code, 1) << c.name;
+        EXPECT_NE(run.err.find("t.tab"), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_FALSE(std::filesystem::exists(folder / "copy.tab")) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace vorlix::cli
+
+namespace vorlix::cli {
+namespace {
+
+// An input without a single located row makes no table, and says so naming the input.
+TEST(MapInfoCommands, MakeTabRefusesAnInputWithoutRows)
+{
+    test::TemporaryFolder folder;
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"empty.csv", ""}, {"one.csv", "7"}, {"labels.csv", "X,Y\r\n"}, {"nulls.csv", "X,Y\r\n,\r\n"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileAtomically(folder / c.name, c.text));
+        for (const bool flightPath : {false, true}) {
+            std::vector<std::string> args = {
+                "maketab", (folder / c.name).string(), (folder / "out.tab").string(), "--x", "1", "--y", "2"};
+            if (flightPath) args.insert(args.end(), {"--line", "1"});
+            const CliRun run = RunCommand(args);
+            EXPECT_EQ(run.code, 1) << c.name;
+            EXPECT_EQ(run.out.find("Completed OK"), std::string::npos) << run.out;
+            EXPECT_NE(run.err.find(c.name), std::string::npos) << run.err;
+            EXPECT_FALSE(std::filesystem::exists(folder / "out.tab")) << c.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vorlix::cli
+
+namespace vorlix::cli {
+namespace {
+
+// Every field of a public definition file gets a MapInfo type, also those whose format has no ":" after it.
+TEST(MapInfoCommands, TabHeaderTypesEveryFieldOfAPublicDefinition)
+{
+    VORLIX_SHARED_FILE_OR_SKIP(data, "aseg-gdf/aseg_gdf2/aseg_examples/Example_Gravity_Springfield_1989.dat");
+    test::TemporaryFolder folder;
+    std::filesystem::copy_file(data, folder / "g.dat");
+    std::filesystem::path dfn = data;
+    std::filesystem::copy_file(dfn.replace_extension(".dfn"), folder / "g.dfn");
+    const CliRun run = RunCommand({"tab-header", (folder / "g.dat").string()});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string header = ReadWholeFile(folder / "g.dat_.tab").value();
+    EXPECT_NE(header.find("  Fields 13\r\n"), std::string::npos) << header;
+    EXPECT_NE(header.find("    GRAV_AAGD07      Decimal (10, 2);\r\n"), std::string::npos) << header;
+    EXPECT_EQ(header.find("  ;"), std::string::npos) << header;  // no field without a type
+}
+
+TEST(MapInfoCommands, TabHeaderRefusesDamagedWidths)
+{
+    test::TemporaryFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder / "d.dat", "1 2\n"));
+    ASSERT_TRUE(WriteFileAtomically(folder / "d.dfn",
+                                    "DEFN 1 ST=RECD,RT=;EAST:F10.2:NAME=East\n"
+                                    "DEFN 2 ST=RECD,RT=;WIDE:F2000000000.6:NAME=Wide\n"
+                                    "DEFN 3 ST=RECD,RT=;END DEFN\n"));
+    const CliRun run = RunCommand({"tab-header", (folder / "d.dat").string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("WIDE"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find((folder / "d.dat").string()), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "d.dat_.tab"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Vorlix developers
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -24,6 +25,11 @@ protected:
     std::string Write(const char* name, const std::string& text)
     {
         std::ofstream(folder_ / name, std::ios::binary) << text;
+        return (folder_ / name).string();
+    }
+    std::string Fifo(const char* name)
+    {
+        EXPECT_EQ(mkfifo((folder_ / name).c_str(), 0600), 0);
         return (folder_ / name).string();
     }
     test::TemporaryFolder folder_;
@@ -93,7 +99,7 @@ TEST_F(TableCommands, BadUsageAndMissingFiles)
     struct Case {
         std::vector<std::string> args;
         int code;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
         {{"table"}, kUsageError, "no file given"},
@@ -105,11 +111,13 @@ TEST_F(TableCommands, BadUsageAndMissingFiles)
         {{"distinct", file}, kUsageError, "column number"},
         {{"distinct", file, "0"}, kUsageError, "column number"},
         {{"table", (folder_ / "absent.csv").string()}, 1, "cannot find the file"},
-        {{"stats", folder_.path().string()}, 1, "cannot find the file"},
+        {{"stats", folder_.path().string()}, 1, "is a directory"},
+        {{"table", Fifo("pipe.csv")}, 1, "is not a regular file"},  // refused before a reader would block on it
+        {{"distinct", file, "3"}, 1, "\"" + file + "\" has 1 columns, not 3"},
     };
     for (const Case& c : cases) {
         const CliOutcome run = RunCommand(c.args);
-        EXPECT_EQ(run.code, c.code) << c.args[0] << " " << c.message;
+        EXPECT_EQ(run.code, c.code) << c.args[0] << " " << c.message << "\n" << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty());
     }

@@ -18,6 +18,7 @@
 
 #include "core/db/AccessTableReader.h"
 #include "core/db/JetValues.h"
+#include "core/db/LibraryDiagnostics.h"
 #include "core/util/FileSystem.h"
 #include "core/util/OwnedFile.h"
 
@@ -206,10 +207,13 @@ Result<std::unique_ptr<AccessFile>> AccessFile::Open(const std::filesystem::path
     auto result = std::unique_ptr<AccessFile>(new AccessFile());
     result->path_ = path;
     result->jetVersion_ = version;
+    LibraryDiagnostics diagnostics;
     MdbHandle* mdb = mdb_open(name.c_str(), MDB_NOFLAGS);
+    const bool complained = diagnostics.Finish();
     result->mdb_ = mdb;
     const std::string damaged = "The database \"" + name + "\" cannot be read: it is damaged or encrypted.";
-    if (!mdb) return Status::Error(damaged);
+    if (!mdb || complained) return Status::Error(damaged);
+    // A catalogue that stops early would list fewer tables than the file has: the whole file is refused.
     if (!result->ReadCatalogue()) return Status::Error(damaged);
     return result;
 }
@@ -259,6 +263,7 @@ Status AccessFile::ReadCatalogue()
         }
         catalogue_.push_back(std::move(entry));
     }
+    if (!(*reader)->status().ok()) return (*reader)->status();
     if (catalogue_.empty()) return Status::Error("no catalogue");
     return Status::Ok();
 }
@@ -307,10 +312,16 @@ Result<std::vector<AccessColumn>> AccessFile::Columns(std::string_view table) co
     std::snprintf(entry.object_name, sizeof entry.object_name, "%s", wanted.c_str());
     entry.object_type = MDB_TABLE;
     entry.table_pg = page;
+    LibraryDiagnostics diagnostics;
     MdbTableDef* definition = mdb_read_table(&entry);
-    if (!definition) return Status::Error(failure + ": its definition is damaged.");
+    const bool columnsRead = definition != nullptr && mdb_read_columns(definition) != 0;
+    const bool complained = diagnostics.Finish();
+    if (!definition || complained) {
+        if (definition) mdb_free_tabledef(definition);
+        return Status::Error(failure + ": its definition is damaged.");
+    }
     std::vector<AccessColumn> columns;
-    if (mdb_read_columns(definition)) columns = DescribeColumns(definition, table);
+    if (columnsRead) columns = DescribeColumns(definition, table);
     mdb_free_tabledef(definition);
     if (columns.empty()) return Status::Error(failure + ": its columns cannot be read.");
     return columns;

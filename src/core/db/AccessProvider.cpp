@@ -89,6 +89,7 @@ Status AccessProvider::LoadSavedQueries(sqlite3* db)
             row.name2 = TextValue((*reader)->Value(name2));
             rowsById[static_cast<std::uint32_t>(id.integer) & 0xFFFFFF].push_back(std::move(row));
         }
+        if (!(*reader)->status().ok()) return (*reader)->status();
     }
 
     for (const AccessQueryEntry& entry : file_->Queries()) {

@@ -100,21 +100,31 @@ int Close(sqlite3_vtab_cursor* base)
     return SQLITE_OK;
 }
 
+// Moves the cursor on; a table that cannot be read whole is an error of the statement, not a shorter table.
+int Advance(sqlite3_vtab_cursor* base)
+{
+    auto* cursor = reinterpret_cast<AccessCursor*>(base);
+    cursor->atEnd = !cursor->reader->Next();
+    if (cursor->atEnd && !cursor->reader->status().ok()) {
+        sqlite3_free(base->pVtab->zErrMsg);
+        base->pVtab->zErrMsg = sqlite3_mprintf("%s", cursor->reader->status().message().c_str());
+        return SQLITE_ERROR;
+    }
+    return SQLITE_OK;
+}
+
 int Filter(sqlite3_vtab_cursor* base, int, const char*, int, sqlite3_value**)
 {
     auto* cursor = reinterpret_cast<AccessCursor*>(base);
     cursor->reader->Rewind();
     cursor->rowid = 0;
-    cursor->atEnd = !cursor->reader->Next();
-    return SQLITE_OK;
+    return Advance(base);
 }
 
 int Next(sqlite3_vtab_cursor* base)
 {
-    auto* cursor = reinterpret_cast<AccessCursor*>(base);
-    cursor->atEnd = !cursor->reader->Next();
-    ++cursor->rowid;
-    return SQLITE_OK;
+    ++reinterpret_cast<AccessCursor*>(base)->rowid;
+    return Advance(base);
 }
 
 int Eof(sqlite3_vtab_cursor* base)

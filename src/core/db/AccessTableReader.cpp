@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "core/db/JetValues.h"
+#include "core/db/LibraryDiagnostics.h"
 #include "core/db/OleDate.h"
 
 namespace vorlix::db {
@@ -65,10 +66,12 @@ Result<std::unique_ptr<AccessTableReader>> AccessTableReader::OpenAt(const Acces
     std::snprintf(state->entry.object_name, sizeof state->entry.object_name, "%s", name.c_str());
     state->entry.object_type = MDB_TABLE;
     state->entry.table_pg = page;
+    LibraryDiagnostics definition;
     state->table = mdb_read_table(&state->entry);
-    if (!state->table) return Status::Error(failure + ": its definition is damaged.");
-    if (!mdb_read_columns(state->table) || state->table->num_cols == 0)
-        return Status::Error(failure + ": its columns cannot be read.");
+    const bool columnsRead = state->table != nullptr && mdb_read_columns(state->table) != 0;
+    const bool complained = definition.Finish();
+    if (!state->table || complained) return Status::Error(failure + ": its definition is damaged.");
+    if (!columnsRead || state->table->num_cols == 0) return Status::Error(failure + ": its columns cannot be read.");
     // libmdb walks the table's pages through its usage map and does not check that there is one.
     if (!state->table->usage_map || state->table->map_sz < 1)
         return Status::Error(failure + ": its page map is damaged.");
@@ -76,12 +79,24 @@ Result<std::unique_ptr<AccessTableReader>> AccessTableReader::OpenAt(const Acces
     state->fields.resize(state->table->num_cols);
     auto reader = std::unique_ptr<AccessTableReader>(new AccessTableReader(std::move(state)));
     reader->columns_ = std::move(columns);
+    reader->name_ = name;
+    reader->fileName_ = file.Path().string();
     reader->Rewind();
     return reader;
 }
 
+bool AccessTableReader::Damaged(const std::string& what)
+{
+    if (status_.ok())
+        status_ = Status::Error("Cannot read the table \"" + name_ + "\" of \"" + fileName_ + "\": " + what +
+                                "; the file is damaged.");
+    state_->hasRow = false;
+    return false;
+}
+
 void AccessTableReader::Rewind()
 {
+    status_ = Status::Ok();
     mdb_rewind_table(state_->table);
     state_->pageLoaded = false;
     state_->rowInPage = 0;
@@ -94,9 +109,15 @@ bool AccessTableReader::Next()
     MdbHandle* mdb = s.clone;
     const int pageSize = static_cast<int>(mdb->fmt->pg_size);
     s.hasRow = false;
+    if (!status_.ok()) return false;
     for (;;) {
         if (!s.pageLoaded) {
-            if (!mdb_read_next_dpg(s.table)) return false;
+            // The library says on the error stream when a page of the table is beyond the end of the file, cannot
+            // be read or is not one of the table's pages, and then goes on as if the table ended there.
+            LibraryDiagnostics diagnostics;
+            const int page = mdb_read_next_dpg(s.table);
+            if (diagnostics.Finish()) return Damaged("one of its pages cannot be read");
+            if (page == 0) return false;
             s.pageLoaded = true;
             s.rowInPage = 0;
         }
@@ -108,12 +129,15 @@ bool AccessTableReader::Next()
         const int row = static_cast<int>(s.rowInPage++);
         int start = 0;
         size_t length = 0;
-        if (mdb_find_row(mdb, row, &start, &length) != 0 || length == 0) continue;
-        if (start & kRowDeletedOrMoved) continue;
+        if (mdb_find_row(mdb, row, &start, &length) != 0) return Damaged("a row's place on its page is not valid");
+        if (length == 0 || (start & kRowDeletedOrMoved)) continue;
         start &= kOffsetMask;
-        if (start + static_cast<int>(length) > pageSize) continue;
-        // Splits the row into its fields (pointers into the page buffer); this only reads.
-        if (mdb_crack_row(s.table, start, length, s.fields.data()) < 0) continue;
+        if (start + static_cast<int>(length) > pageSize) return Damaged("a row runs past the end of its page");
+        // Splits the row into its fields (pointers into the page buffer); this only reads. The library fails it,
+        // with a line on the error stream, when a field lies outside the row.
+        LibraryDiagnostics diagnostics;
+        const int cracked = mdb_crack_row(s.table, start, length, s.fields.data());
+        if (diagnostics.Finish() || cracked < 0) return Damaged("a row cannot be split into its fields");
         s.hasRow = true;
         return true;
     }
@@ -287,6 +311,12 @@ AccessValue AccessTableReader::DecodeText(std::string_view raw)
 // header gives, so a damaged chain cannot loop.
 bool AccessTableReader::ReadLongValue(std::size_t start, std::size_t size, std::string& out)
 {
+    if (ReadLongValueBytes(start, size, out)) return true;
+    return Damaged("a memo or binary value cannot be read");
+}
+
+bool AccessTableReader::ReadLongValueBytes(std::size_t start, std::size_t size, std::string& out)
+{
     out.clear();
     MdbHandle* mdb = state_->clone;
     if (size < MDB_MEMO_OVERHEAD) return size == 0;
@@ -303,7 +333,9 @@ bool AccessTableReader::ReadLongValue(std::size_t start, std::size_t size, std::
         void* buffer = nullptr;
         int offset = 0;
         size_t rowLength = 0;
-        if (mdb_find_pg_row(mdb, pg, &buffer, &offset, &rowLength) != 0 || !buffer) return false;
+        LibraryDiagnostics diagnostics;
+        const int found = mdb_find_pg_row(mdb, pg, &buffer, &offset, &rowLength);
+        if (diagnostics.Finish() || found != 0 || !buffer) return false;
         offset &= kOffsetMask;
         if (offset + static_cast<int>(rowLength) > pageSize) return false;
         bytes = std::string_view(static_cast<const char*>(buffer) + offset, rowLength);

@@ -44,8 +44,11 @@ public:
 
     /// Back to before the first row.
     void Rewind();
-    /// Moves to the next row; false at the end of the table.
+    /// Moves to the next row; false at the end of the table, or when a page or row cannot be read (see status()).
     bool Next();
+    /// Why reading stopped early: a page or row of a damaged file that could not be read (the message names the
+    /// table and the file); Ok while the rows read are all there are.
+    const Status& status() const { return status_; }
     /// A value of the current row; Null for a column index out of range.
     AccessValue Value(std::size_t column);
 
@@ -61,10 +64,18 @@ private:
     AccessValue DecodeCalculated(std::size_t column, std::size_t start, std::size_t size);
     AccessValue DecodeStored(std::size_t column, int type, std::size_t start, std::size_t size, bool isNull);
     AccessValue DecodeText(std::string_view raw);
+    /// A memo or binary value stored outside its row; a value that cannot be read makes the table damaged.
     bool ReadLongValue(std::size_t start, std::size_t size, std::string& out);
+    bool ReadLongValueBytes(std::size_t start, std::size_t size, std::string& out);
+
+    /// Records that the table cannot be read whole; Next() returns false from then on.
+    bool Damaged(const std::string& what);
 
     std::unique_ptr<State> state_;
     std::vector<AccessColumn> columns_;
+    std::string name_;
+    std::string fileName_;
+    Status status_;
     std::string scratch_;
 };
 

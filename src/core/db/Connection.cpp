@@ -13,6 +13,7 @@
 #include "core/db/AccessSqlTranslator.h"
 #include "core/db/NameCase.h"
 #include "core/db/SqlTokenizer.h"
+#include "core/util/FileChecks.h"
 
 namespace vorlix::db {
 namespace {
@@ -143,11 +144,9 @@ Result<std::unique_ptr<Connection>> Connection::Open(const std::filesystem::path
                              "\": Vorlix opens databases with the extensions .mdb, .accdb, "
                              ".sqlite, .sqlite3 and .db.");
     }
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return Status::Error("Cannot open the database \"" + name + "\": the file does not exist.");
-    if (std::filesystem::is_directory(path, ec))
-        return Status::Error("Cannot open the database \"" + name + "\": it is a folder.");
+    // Checked before any library sees the path: a FIFO or device would block the reader forever.
+    if (const std::optional<std::string> problem = InputFileProblem(path))
+        return Status::Error("Cannot open the database \"" + name + "\": " + *problem + ".");
 
     auto connection = std::unique_ptr<Connection>(new Connection());
     connection->path_ = path;

@@ -29,9 +29,14 @@ std::vector<FieldType> DfnDefinition::FieldsOfLine(std::string_view line, std::v
                                                    std::string* problem)
 {
     std::vector<FieldType> fields;
-    const std::size_t tag = line.find("RT=;");
-    if (tag == std::string_view::npos) return fields;
-    const std::size_t nameStart = tag + 4;
+    // Data records are marked "RT=;"; many definition files mark them "RT=DATA;", read the same way.
+    std::size_t tag = line.find("RT=;");
+    std::size_t nameStart = tag + 4;
+    if (tag == std::string_view::npos) {
+        tag = line.find("RT=DATA;");
+        if (tag == std::string_view::npos) return fields;
+        nameStart = tag + 8;
+    }
     const std::size_t colon = line.find(':', nameStart);
     if (colon == std::string_view::npos) return fields;
     // Definition files are often written with blanks around the parts ("RT=; Easting : F10.1 : NAME=...").
@@ -39,8 +44,11 @@ std::vector<FieldType> DfnDefinition::FieldsOfLine(std::string_view line, std::v
     std::string format;
     int count = 1;
     const std::size_t second = line.find(':', colon + 1);
-    if (second != std::string_view::npos) {
-        format = std::string(TrimBlanks(line.substr(colon + 1, second - colon - 1)));
+    // A format without a ":" after it (no null, unit or name parts) runs to the end of the line.
+    const std::string_view formatText =
+        second != std::string_view::npos ? line.substr(colon + 1, second - colon - 1) : line.substr(colon + 1);
+    if (!TrimBlanks(formatText).empty()) {
+        format = std::string(TrimBlanks(formatText));
         std::size_t cut = 0;
         while (cut < format.size() && ((format[cut] >= '0' && format[cut] <= '9') || format[cut] == '.')) ++cut;
         if (cut > 0 && cut < format.size()) {

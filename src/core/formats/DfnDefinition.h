@@ -11,8 +11,9 @@
 
 namespace vorlix {
 
-/// The fields of an ASEG-GDF definition file (".dfn"): every line that holds "RT=;" followed by a ":" defines
-/// one field, or n fields when its format starts with a repeat count ("CHAN:12F10.3" gives CHAN_01..CHAN_12).
+/// The fields of an ASEG-GDF definition file (".dfn"): every line that holds "RT=;" (or "RT=DATA;") followed by a
+/// ":" defines one field, or n fields when its format starts with a repeat count ("CHAN:12F10.3" gives
+/// CHAN_01..CHAN_12). The format runs to the next ":", or to the end of the line when none follows.
 class DfnDefinition {
 public:
     /// Repeat counts above this are taken as no count (one field), and the definition reports it.

@@ -13,6 +13,7 @@
 #include "core/grids/ErMapperHeader.h"
 #include "core/grids/GridCellDecoder.h"
 #include "core/table/TextMatch.h"
+#include "core/util/FileChecks.h"
 #include "core/util/FileSystem.h"
 #include "core/util/Numbers.h"
 #include "core/util/OwnedFile.h"
@@ -126,6 +127,8 @@ Result<GridRaster> ReadErMapperGrid(const std::filesystem::path& headerPath, std
     const std::int64_t lineStride = rowBytes * bands;
 
     const std::filesystem::path dataPath = DataFileOf(headerPath, header);
+    if (const std::optional<std::string> problem = InputFileProblem(dataPath))
+        return Refuse(headerPath, "its data file \"" + dataPath.string() + "\" cannot be opened: " + *problem + ".");
     OwnedFile data(OpenFileForReading(dataPath));
     if (!data) return Refuse(headerPath, "its data file \"" + dataPath.string() + "\" cannot be opened.");
     const std::int64_t dataSize = SizeOfOpenFile(data.get());
@@ -186,7 +189,7 @@ Result<GridRaster> ReadErMapperGrid(const std::filesystem::path& headerPath, std
     h.IZMIN = h.IZMAX = kGridNull;
     raster.nullValue =
         declaredNull && std::fabs(*declaredNull) <= 3.4e38 ? static_cast<float>(*declaredNull) : kGridNull;
-    raster.source = {"ER Mapper", static_cast<int>(cellSize), cellType->storageFormat, 1, 0.0, 1.0};
+    raster.source = {"ER Mapper", static_cast<int>(cellSize), cellType->storageFormat, 1, 0.0, 1.0, dataPath};
     return raster;
 }
 

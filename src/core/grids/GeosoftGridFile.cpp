@@ -4,13 +4,16 @@
 
 #include <zlib.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "core/grids/GridCellDecoder.h"
 #include "core/util/AtomicFileWriter.h"
@@ -98,6 +101,25 @@ void ForEachHeaderField(Header& h, Visit&& visit)
     visit(156, h.NVPTS);
     visit(160, h.IZMIN);
     visit(164, h.IZMAX);
+}
+
+// The stored minimum and maximum (offsets 160 and 164), scaled as the cells are; nothing when the file has none.
+// Each is held in the grid's own element type, in the first bytes of its four-byte slot for integer grids (the rest
+// of the slot keeps whatever was there); real-valued grids hold them as float32. A dummy means "not calculated".
+std::optional<std::pair<float, float>> StoredRange(const std::array<char, kHeaderSize>& bytes,
+                                                   const GridCellDecoding& decoding, int elementSize)
+{
+    GridCellDecoding rangeDecoding = decoding;
+    const bool integer = decoding.type != GridCellType::Float32 && decoding.type != GridCellType::Float64;
+    if (!integer || elementSize > 4) {
+        rangeDecoding = GridCellDecoding{};  // float32, unscaled, -1e32 and below missing
+        if (integer) return std::nullopt;
+    }
+    float low = kGridNull, high = kGridNull;
+    DecodeGridCells(bytes.data() + 160, 1, rangeDecoding, &low);
+    DecodeGridCells(bytes.data() + 164, 1, rangeDecoding, &high);
+    if (low == kGridNull || high == kGridNull || !std::isfinite(low) || !std::isfinite(high)) return std::nullopt;
+    return std::pair{low, high};
 }
 
 // Copies one stored vector into the cells: a row for KX = 1, a column for KX = -1.
@@ -281,7 +303,7 @@ Result<GridRaster> ReadGeosoftGrid(const std::filesystem::path& path, std::int64
     decoding.missingValue = GeosoftDummyFor(*type);
 
     GridRaster raster;
-    raster.source = {"Geosoft", stored.ES, stored.SF, stored.KX, stored.ZBASE, stored.ZMULT};
+    raster.source = {"Geosoft", stored.ES, stored.SF, stored.KX, stored.ZBASE, stored.ZMULT, {}};
     try {
         raster.cells.resize(static_cast<std::size_t>(stored.CellCount()));
     } catch (const std::bad_alloc&) {
@@ -295,6 +317,9 @@ Result<GridRaster> ReadGeosoftGrid(const std::filesystem::path& path, std::int64
     // In memory: float32 rows from the south, values scaled.
     GridHeader& h = raster.header;
     h = stored;
+    const std::optional<std::pair<float, float>> range = StoredRange(headerBytes, decoding, elementSize);
+    h.IZMIN = range ? range->first : 0.0f;
+    h.IZMAX = range ? range->second : 0.0f;
     if (stored.KX == -1) {
         std::swap(h.NE, h.NV);
         std::swap(h.DE, h.DV);

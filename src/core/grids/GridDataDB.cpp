@@ -12,6 +12,7 @@
 #include "core/table/StatsCalculator.h"
 #include "core/table/TextMatch.h"
 #include "core/util/AtomicFileWriter.h"
+#include "core/util/FileChecks.h"
 #include "core/util/NumberText.h"
 #include "core/util/OwnedFile.h"
 #include "core/util/Version.h"
@@ -39,9 +40,8 @@ void GridDataDB::SetPath(std::filesystem::path path)
 Status GridDataDB::ReadGrid(std::int64_t maxCells)
 {
     if (loaded_) return Status::Ok();
-    std::error_code ec;
-    if (path_.empty() || !std::filesystem::is_regular_file(path_, ec))
-        return Status::Error("Cannot read the grid \"" + path_.string() + "\": the file does not exist.");
+    if (const std::optional<std::string> problem = InputFileProblem(path_))
+        return Status::Error("Cannot read the grid \"" + path_.string() + "\": " + *problem + ".");
     const std::string extension = path_.extension().string();
     if (EqualsIgnoringCase(extension, ".grd")) {
         Result<GridRaster> raster = ReadGeosoftGrid(path_, maxCells);
@@ -49,6 +49,8 @@ Status GridDataDB::ReadGrid(std::int64_t maxCells)
         SetRaster(std::move(raster).value());
         CalcMinMax();
         // A stored range, when the file has one, stands for the grid's range; the display keeps the computed one.
+        // A stored range that does not hold the cells (a damaged or misread header) is dropped.
+        if (header_.IZMIN != header_.IZMAX && !StoredRangeHoldsCells()) header_.IZMIN = header_.IZMAX = 0.0f;
         if (header_.IZMIN != header_.IZMAX) {
             calcMin_ = header_.IZMIN;
             calcMax_ = header_.IZMAX;
@@ -217,10 +219,29 @@ std::filesystem::path GridDataDB::GeosoftOutputPath(const std::filesystem::path&
     return path;
 }
 
+bool GridDataDB::StoredRangeHoldsCells() const
+{
+    const double low = header_.IZMIN, high = header_.IZMAX;
+    if (!std::isfinite(low) || !std::isfinite(high) || low > high) return false;
+    if (std::fabs(low) >= 1e30 || std::fabs(high) >= 1e30) return false;  // a dummy, not a value
+    if (!statsDone_ || calcMin_ > calcMax_) return true;                  // no valid cell to compare with
+    const double tolerance =
+        1e-5 * std::max({1.0, std::fabs(static_cast<double>(calcMin_)), std::fabs(static_cast<double>(calcMax_))});
+    return low <= calcMin_ + tolerance && high >= calcMax_ - tolerance;
+}
+
+std::vector<std::filesystem::path> GridDataDB::SourceFiles() const
+{
+    std::vector<std::filesystem::path> files{path_};
+    if (!source_.dataFile.empty()) files.push_back(source_.dataFile);
+    return files;
+}
+
 GridWriteCheck GridDataDB::CheckGeosoftWrite(const std::filesystem::path& path, bool addExtension, bool force) const
 {
     const std::filesystem::path target = GeosoftOutputPath(path, addExtension);
-    if (addExtension && !force && EqualsIgnoringCase(target.string(), path_.string()))
+    // The grid's own file by name or by identity (another spelling of the path, a hard or a symbolic link).
+    if (addExtension && !force && (EqualsIgnoringCase(target.string(), path_.string()) || SameFile(target, path_)))
         return GridWriteCheck::RefuseOriginal;
     std::error_code ec;
     if (addExtension && !force && std::filesystem::exists(target, ec)) return GridWriteCheck::ConfirmOverwrite;

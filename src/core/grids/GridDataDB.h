@@ -46,6 +46,8 @@ public:
     void SetPath(std::filesystem::path path);
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path Folder() const { return path_.parent_path(); }
+    /// The files the grid was read from: its own and, for an ER Mapper grid, the data file its header names.
+    std::vector<std::filesystem::path> SourceFiles() const;
     std::string BaseName() const { return path_.stem().string(); }
     std::string Extension() const { return path_.extension().string(); }
 
@@ -146,6 +148,9 @@ public:
 
 private:
     void ComputeExtents();
+
+    /// True when the stored IZMIN..IZMAX is a usable range that holds every valid cell (after CalcMinMax).
+    bool StoredRangeHoldsCells() const;
 
     std::filesystem::path path_;
     GridHeader header_;

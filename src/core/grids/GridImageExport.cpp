@@ -3,6 +3,7 @@
 #include "core/grids/GridImageExport.h"
 
 #include <cpl_conv.h>
+#include <cpl_vsi.h>
 #include <gdal_priv.h>
 
 #include <algorithm>
@@ -69,25 +70,29 @@ Status WriteRgbaImage(const RgbaImage& image, const std::filesystem::path& path)
                                                    image.height, GDT_Byte, 0, 0) != CE_None)
             return Status::Error("Unable to save image!");
     }
-    // Written under a temporary name beside the target, then renamed into place.
-    const std::filesystem::path temporary = TemporarySiblingPath(path);
+    // Encoded in memory and written with the atomic writer, so that no temporary file of the size of the picture
+    // is left beside the target when the run is killed mid-way.
+    const std::string memoryName = "/vsimem/vorlix-image-" + RandomFileSuffix() + path.extension().string();
     CPLSetThreadLocalConfigOption("GDAL_PAM_ENABLED", "NO");
     std::unique_ptr<GDALDataset> written(
-        driver->CreateCopy(temporary.string().c_str(), source.get(), FALSE, nullptr, nullptr, nullptr));
+        driver->CreateCopy(memoryName.c_str(), source.get(), FALSE, nullptr, nullptr, nullptr));
     CPLSetThreadLocalConfigOption("GDAL_PAM_ENABLED", nullptr);
     const bool ok = written != nullptr;
     written.reset();
-    std::error_code ec;
-    if (!ok) {
-        std::filesystem::remove(temporary, ec);
-        return Status::Error("Unable to save image!");
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        return Status::Error("Unable to save image!");
-    }
+    vsi_l_offset length = 0;
+    GByte* bytes = ok ? VSIGetMemFileBuffer(memoryName.c_str(), &length, TRUE) : nullptr;
+    VSIUnlink(memoryName.c_str());
+    if (bytes == nullptr) return Status::Error("Unable to save image!");
+    const Status saved = WriteFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length)));
+    CPLFree(bytes);
+    if (!saved) return Status::Error("Unable to save image!");
     return Status::Ok();
+}
+
+std::vector<std::filesystem::path> GridImageFiles(const std::filesystem::path& imagePath)
+{
+    return {imagePath, Sibling(imagePath, ".bmpw"), Sibling(imagePath, ".hdr"), Sibling(imagePath, ".tab")};
 }
 
 std::string GridNonEarthCoordSys(const GridDataDB& grid)

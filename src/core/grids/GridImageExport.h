@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/grids/GridDataDB.h"
 #include "core/grids/GridDisplay.h"
@@ -27,6 +28,9 @@ Status WriteRgbaImage(const RgbaImage& image, const std::filesystem::path& path)
 /// Every registration describes the picture as drawn: its scale in pixels per cell, edges at the grid's edges.
 GridImageExport SaveGridImage(const GridDataDB& grid, const GridPicture& picture,
                               const std::filesystem::path& imagePath, std::string_view coordSys);
+
+/// Every file SaveGridImage writes for `imagePath`: the picture, then its world file, BIL header and raster table.
+std::vector<std::filesystem::path> GridImageFiles(const std::filesystem::path& imagePath);
 
 /// The MapInfo coordinate system for the picture of a grid whose projection is not known: non-earth metres
 /// bounded by the grid's edges.

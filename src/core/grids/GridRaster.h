@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,13 @@ namespace vorlix {
 
 /// How the file a grid was read from stored its cells (shown in the grid's details).
 struct GridSourceFormat {
-    std::string format;            ///< "Geosoft" or "ER Mapper"
-    int elementSize = 4;           ///< ES as the file declared it (+1024 when compressed)
-    int storageFormat = 2;         ///< SF as declared
-    int orientation = 1;           ///< KX as declared
-    double valueBase = 0.0;        ///< ZBASE as declared (already applied to the cells)
-    double valueMultiplier = 1.0;  ///< ZMULT as declared (already applied)
+    std::string format;              ///< "Geosoft" or "ER Mapper"
+    int elementSize = 4;             ///< ES as the file declared it (+1024 when compressed)
+    int storageFormat = 2;           ///< SF as declared
+    int orientation = 1;             ///< KX as declared
+    double valueBase = 0.0;          ///< ZBASE as declared (already applied to the cells)
+    double valueMultiplier = 1.0;    ///< ZMULT as declared (already applied)
+    std::filesystem::path dataFile;  ///< the separate file the cells came from (ER Mapper); empty for one file
 };
 
 /// A grid as read from a file: the header (describing the float32 cells in memory: rows from the south, ZBASE

@@ -12,7 +12,9 @@ namespace {
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 constexpr std::uint32_t kMissingColour = 0xFFFFFFu;
 
-COLOURS ColourTableOf(const GridDisplaySettings& settings)
+}  // namespace
+
+COLOURS GridColourTable(const GridDisplaySettings& settings)
 {
     COLOURS colours(settings.grey ? COLOURS::luGREY : COLOURS::luRAINBOW);
     std::error_code ec;
@@ -20,8 +22,6 @@ COLOURS ColourTableOf(const GridDisplaySettings& settings)
         (void)colours.LoadTable(settings.colourFile.string(), settings.invertColourFile);  // unreadable: the default
     return colours;
 }
-
-}  // namespace
 
 Status GridRenderer::Render(const GridDataDB& grid, const GridDisplaySettings& settings, GridPicture& picture,
                             ProgressSink& progress)
@@ -44,7 +44,7 @@ Status GridRenderer::Render(const GridDataDB& grid, const GridDisplaySettings& s
     }
     image.pixels.resize(pixelCount);  // every pixel is written below
 
-    COLOURS colours = ColourTableOf(settings);
+    COLOURS colours = GridColourTable(settings);
     const GridHistogram& histogram = grid.Histogram();
     const bool histogramMode = settings.histogramMode;
     const float minimum = histogramMode ? histogram.minimum : settings.displayMin;

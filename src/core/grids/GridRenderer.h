@@ -2,11 +2,16 @@
 // Copyright (C) 2026 The Vorlix developers
 #pragma once
 
+#include "core/colour/COLOURS.h"
 #include "core/grids/GridDataDB.h"
 #include "core/grids/GridDisplay.h"
 #include "core/util/Progress.h"
 
 namespace vorlix {
+
+/// The colour table a view draws with: "luRAINBOW", "luGREY" with grey on, or its colour file when that exists
+/// and can be read (entries reversed with the view's invert flag). No range is set.
+COLOURS GridColourTable(const GridDisplaySettings& settings);
 
 /// How the viewer wants a grid loaded for display.
 struct GridLoadOptions {

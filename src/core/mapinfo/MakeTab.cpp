@@ -175,6 +175,10 @@ void MakeTab::Build(std::unique_ptr<Input>& input, MakeTabResult& result, Progre
         return Vertex{x, y};
     };
     const int firstRow = std::max(o.linesToSkip, 0);
+    // A table without a single located row is no flight path or point table: nothing is written.
+    const auto noRowsMessage = [&] {
+        return "No rows with X and Y values in \"" + o.inputFileName + "\"; no table was written.";
+    };
 
     Status written;
     std::size_t& featuresWritten = result.featuresWritten;
@@ -209,6 +213,10 @@ void MakeTab::Build(std::unique_ptr<Input>& input, MakeTabResult& result, Progre
             current->addVertex(*v);
         }
         finish();
+        if (featuresWritten == 0) {
+            Fail(result, noRowsMessage());
+            return;
+        }
         written = table.writeLineTable(result.outputFileName, progress);
     } else {
         // Points go to the table one at a time: a table of millions of points is never held as features. The
@@ -220,6 +228,10 @@ void MakeTab::Build(std::unique_ptr<Input>& input, MakeTabResult& result, Progre
                 MITAB::Widen(extent, *v);
                 ++count;
             }
+        }
+        if (count == 0) {
+            Fail(result, noRowsMessage());
+            return;
         }
         POLYGON point;
         int row = firstRow;

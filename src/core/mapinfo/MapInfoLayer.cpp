@@ -6,12 +6,16 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 #include "core/mapinfo/GdalErrorCollector.h"
 #include "core/table/TextMatch.h"
 #include "core/util/CommaText.h"
+#include "core/util/FileChecks.h"
 #include "core/util/FileSystem.h"
 #include "core/util/OwnedFile.h"
 
@@ -33,8 +37,78 @@ std::string FailureText(const GdalErrorCollector& errors)
 }
 
 /// The table opened with its one layer, or the message saying it is not a table GDAL's MapInfo driver reads.
+// Why the table or one of the files GDAL opens with it (its ".map", ".dat", ".id", ".ind" or ".mid", in any case)
+// cannot be read, checked before GDAL sees them: a FIFO or device among them would block the reader forever.
+std::optional<std::string> TableFilesProblem(const std::filesystem::path& path)
+{
+    if (std::optional<std::string> problem = InputFileProblem(path)) return problem;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string stem = path.stem().string();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& sibling = it->path();
+        if (!EqualsIgnoringCase(sibling.stem().string(), stem)) continue;
+        const std::string extension = sibling.extension().string();
+        bool companion = false;
+        for (const char* known : {".tab", ".map", ".dat", ".id", ".ind", ".mif", ".mid"})
+            companion = companion || EqualsIgnoringCase(extension, known);
+        if (!companion) continue;
+        if (std::optional<std::string> problem = InputFileProblem(sibling))
+            return "its file \"" + sibling.filename().string() + "\" cannot be read: " + *problem;
+    }
+    return std::nullopt;
+}
+
+// A text object is stored with the box its text takes: from the anchor point, the text's height and a width the
+// MapInfo driver estimates from the text (about 0.6 to 0.9 of the height per byte of text as written), turned by
+// the text's angle. The bounds of a copy must hold that box, not only the anchor point: a circle around the anchor
+// of the height times the bytes plus two holds it whatever the angle.
+void MergeTextBox(OGRFeature& feature, const OGREnvelope& anchor, OGREnvelope& envelope)
+{
+    const char* style = feature.GetStyleString();
+    if (style == nullptr || !EqualsIgnoringCase(std::string_view(style).substr(0, 5), "LABEL")) return;
+    OGRStyleMgr styles;
+    if (styles.InitFromFeature(&feature) == nullptr) return;
+    for (int i = 0; i < styles.GetPartCount(); ++i) {
+        std::unique_ptr<OGRStyleTool> tool(styles.GetPart(i));
+        if (!tool || tool->GetType() != OGRSTCLabel) continue;
+        auto* label = static_cast<OGRStyleLabel*>(tool.get());
+        label->SetUnit(OGRSTUGround);
+        GBool isDefault = FALSE;
+        const double height = std::fabs(label->Size(isDefault));
+        const char* text = label->TextString(isDefault);
+        const double bytes = text != nullptr ? static_cast<double>(std::strlen(text)) : 0.0;
+        const double reach = height * (bytes + 2.0);
+        if (!std::isfinite(reach)) continue;
+        envelope.Merge(anchor.MinX - reach, anchor.MinY - reach);
+        envelope.Merge(anchor.MaxX + reach, anchor.MaxY + reach);
+    }
+}
+
+// A native table with an object index (".id") keeps its geometries in its ".map": without it the driver reads the
+// attributes alone, and every geometry would be lost without a word.
+std::optional<std::string> MissingGeometryFile(const std::filesystem::path& path)
+{
+    if (!EqualsIgnoringCase(path.extension().string(), ".tab")) return std::nullopt;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string stem = path.stem().string();
+    bool hasIndex = false, hasMap = false;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!EqualsIgnoringCase(it->path().stem().string(), stem)) continue;
+        const std::string extension = it->path().extension().string();
+        hasIndex = hasIndex || EqualsIgnoringCase(extension, ".id");
+        hasMap = hasMap || EqualsIgnoringCase(extension, ".map");
+    }
+    if (hasIndex && !hasMap) return "its geometry file \"" + stem + ".map\" is missing";
+    return std::nullopt;
+}
+
 Result<GDALDatasetUniquePtr> OpenTable(const std::filesystem::path& path, const GdalErrorCollector& errors)
 {
+    std::optional<std::string> problem = TableFilesProblem(path);
+    if (!problem) problem = MissingGeometryFile(path);
+    if (problem) return Status::Error("Cannot open the MapInfo table \"" + path.string() + "\": " + *problem + ".");
     GDALDatasetUniquePtr dataset = OpenMapInfo(path);
     if (!dataset || dataset->GetLayerCount() < 1)
         return Status::Error("\"" + path.string() + "\" is not a MapInfo table that can be read." +
@@ -302,6 +376,7 @@ Status CopyMapInfoTable(const std::filesystem::path& source, const std::filesyst
             OGREnvelope one;
             geometry->getEnvelope(&one);
             envelope.Merge(one);
+            MergeTextBox(*feature, one, envelope);
         }
     }
     if (envelope.IsInit()) {

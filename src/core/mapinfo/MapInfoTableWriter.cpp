@@ -189,8 +189,11 @@ Result<std::unique_ptr<MapInfoTableWriter>> MapInfoTableWriter::Create(const std
     writer->target_ = tabPath;
     const std::filesystem::path parent = tabPath.has_parent_path() ? tabPath.parent_path() : ".";
     std::error_code ec;
+    // The table's files are made in a temporary folder beside it; folders that killed runs left are removed first.
+    const std::filesystem::path stem = parent / tabPath.stem();
+    RemoveStaleTemporaries(stem);
     for (int attempt = 0; attempt < 16 && writer->folder_.empty(); ++attempt) {
-        const std::filesystem::path candidate = parent / ("." + tabPath.stem().string() + ".tmp-" + RandomFileSuffix());
+        const std::filesystem::path candidate = TemporarySiblingPath(stem);
         if (std::filesystem::create_directory(candidate, ec)) writer->folder_ = candidate;
         if (ec) break;
     }

@@ -2,6 +2,9 @@
 // Copyright (C) 2026 The Vorlix developers
 #include "core/mapinfo/MapInfoTextHeaders.h"
 
+#include <optional>
+#include <vector>
+
 #include "core/geo/FormatFixed.h"
 #include "core/mapinfo/MapInfoFieldName.h"
 #include "core/util/Numbers.h"
@@ -44,6 +47,33 @@ std::string PixelText(int x, int y)
     return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
 }
 
+// True for the types DfnFormatToMapInfoType makes when they are within MapInfo's limits.
+bool IsMapInfoFieldType(std::string_view type)
+{
+    type = TrimBlanks(type);
+    if (type == "Integer" || type == "Float") return true;
+    const auto numbers = [&](std::string_view prefix) -> std::optional<std::vector<std::int32_t>> {
+        if (type.substr(0, prefix.size()) != prefix || type.back() != ')') return std::nullopt;
+        std::vector<std::int32_t> values;
+        std::string_view rest = type.substr(prefix.size(), type.size() - prefix.size() - 1);
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(',');
+            const std::optional<std::int32_t> value = ParseDecimalInteger(TrimBlanks(rest.substr(0, comma)));
+            if (!value) return std::nullopt;
+            values.push_back(*value);
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+        return values;
+    };
+    if (const auto width = numbers("String ("); width && width->size() == 1)
+        return (*width)[0] >= 1 && (*width)[0] <= 254;
+    if (const auto digits = numbers("Decimal ("); digits && digits->size() == 2) {
+        const std::int32_t w = (*digits)[0], d = (*digits)[1];
+        return w >= 1 && w <= 20 && d >= 0 && d <= 16 && d < w;
+    }
+    return false;
+}
+
 const std::vector<std::string> kRasterPreamble = {"!table", "!version 300", "!charset WindowsLatin1"};
 
 }  // namespace
@@ -68,6 +98,11 @@ std::string DfnFormatToMapInfoType(std::string_view code)
         case 'I':
         case 'i':
             return "    Integer";
+        case 'E':
+        case 'e':
+        case 'D':
+        case 'd':
+            return "    Float";  // exponent formats hold real numbers of any size
         default:
             return std::string(code);
     }
@@ -87,8 +122,14 @@ Result<std::string> AsciiTableHeader(std::string_view tableBaseName, const std::
                                       "  File " + Quoted(std::string(tableBaseName) + ".dat"),
                                       "  Type ASCII Delimiter 32 Charset \"WindowsLatin1\"",
                                       "  Fields " + std::to_string(fieldNames.size())};
-    for (std::size_t i = 0; i < fieldNames.size(); ++i)
-        lines.push_back("    " + fieldNames[i] + "  " + DfnFormatToMapInfoType(formatCodes[i]) + ";");
+    for (std::size_t i = 0; i < fieldNames.size(); ++i) {
+        const std::string type = DfnFormatToMapInfoType(formatCodes[i]);
+        if (!IsMapInfoFieldType(type))
+            return Status::Error("The field \"" + fieldNames[i] + "\" has the format \"" + formatCodes[i] +
+                                 "\", which gives no MapInfo field type within MapInfo's limits (String 1 to 254 "
+                                 "characters, Decimal 1 to 20 digits with fewer decimals, at most 16).");
+        lines.push_back("    " + fieldNames[i] + "  " + type + ";");
+    }
     return JoinLines(lines, kCrLf, true);
 }
 

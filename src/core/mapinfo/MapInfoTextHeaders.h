@@ -21,7 +21,7 @@ struct ControlPoint {
 };
 
 /// The MapInfo field type of a DFN format code: "    String (n)" for A codes, "    Decimal (w, d)" for F codes,
-/// "    Integer" for I codes (letters in either case); any other code unchanged.
+/// "    Integer" for I codes, "    Float" for E and D codes (letters in either case); any other code unchanged.
 std::string DfnFormatToMapInfoType(std::string_view formatCode);
 
 /// The header of a delimited ".dat" table described by a DFN: one field per name with the type of its format

@@ -3,6 +3,7 @@
 #include "core/table/FileGrid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <numeric>
 #include <stdexcept>
@@ -727,8 +728,12 @@ std::string FileGrid::FormatCell(int col, int row)
     char buffer[512];
     int n = 0;
     if (stats.type == 0) {
-        const int value = CellAsInt(col, row, static_cast<int>(mask));
-        n = std::snprintf(buffer, sizeof buffer, format.c_str(), value);
+        // Integer columns may hold values (and so null masks such as -9999999999) beyond 32 bits.
+        const long long fallback = static_cast<long long>(std::clamp(std::trunc(mask), -9.2e18, 9.2e18));
+        const long long value = ParseDecimalInteger64(Cell(col, row)).value_or(fallback);
+        std::string wide = format;
+        wide.insert(wide.size() - 1, "ll");
+        n = std::snprintf(buffer, sizeof buffer, wide.c_str(), value);
     } else if (stats.type == 1) {
         const auto number = ParseCellNumber(Cell(col, row));
         const double value = number ? static_cast<double>(static_cast<float>(*number)) : mask;

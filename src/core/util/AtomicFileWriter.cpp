@@ -7,6 +7,13 @@
 #include <random>
 #include <system_error>
 
+#if defined(__linux__)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "core/util/FileChecks.h"
 #include "core/util/FileSystem.h"
 
 namespace vorlix {
@@ -28,12 +35,55 @@ Status AtomicFileWriter::Failure(const std::string& reason) const
     return Status::Error("Cannot create file \"" + target_.string() + "\". " + reason);
 }
 
+bool AtomicFileWriter::OpenUnnamed()
+{
+#if defined(__linux__) && defined(O_TMPFILE)
+    const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) return false;  // a file system without unnamed files: a named temporary is used instead
+    file_ = ::fdopen(fd, "wb");
+    if (file_ == nullptr) {
+        ::close(fd);
+        return false;
+    }
+    unnamed_ = true;
+    return true;
+#else
+    return false;
+#endif
+}
+
+Status AtomicFileWriter::LinkUnnamed()
+{
+#if defined(__linux__) && defined(O_TMPFILE)
+    // linkat cannot replace an existing file, so the finished file gets a temporary name that Commit renames over
+    // the target.
+    const std::string self = "/proc/self/fd/" + std::to_string(::fileno(file_));
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary_ = TemporarySiblingPath(target_);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary_.c_str(), AT_SYMLINK_FOLLOW) == 0) return Status::Ok();
+        const int error = errno;
+        temporary_.clear();
+        if (error != EEXIST) return Failure(std::strerror(error));
+    }
+    return Failure(std::strerror(EEXIST));
+#else
+    return Failure("The file was not opened.");
+#endif
+}
+
 Status AtomicFileWriter::Open()
 {
     Discard();
     writeError_ = 0;
     std::error_code ec;
     if (std::filesystem::is_directory(target_, ec)) return Failure("It is a folder.");
+    if (IsReadOnlyFile(target_)) return Failure("The file is read-only.");
+    if (OpenUnnamed()) {
+        std::setvbuf(file_, nullptr, _IOFBF, kWriteBufferSize);
+        return Status::Ok();
+    }
+    RemoveStaleTemporaries(target_);
     for (int attempt = 0; attempt < 16 && file_ == nullptr; ++attempt) {
         temporary_ = TemporarySiblingPath(target_);
         file_ = OpenFileExclusive(temporary_);
@@ -65,8 +115,15 @@ Status AtomicFileWriter::Commit()
     int error = writeError_;
     if (error == 0 && std::fflush(file_) != 0) error = errno;
     if (error == 0 && !SyncFileToDisk(file_)) error = errno;
+    if (error == 0 && unnamed_) {
+        if (Status linked = LinkUnnamed(); !linked) {
+            Discard();
+            return linked;
+        }
+    }
     if (std::fclose(file_) != 0 && error == 0) error = errno;
     file_ = nullptr;
+    unnamed_ = false;
     if (error != 0) {
         Discard();
         return Failure(std::strerror(error));
@@ -89,9 +146,10 @@ Status AtomicFileWriter::Commit()
 void AtomicFileWriter::Discard()
 {
     if (file_ != nullptr) {
-        std::fclose(file_);
+        std::fclose(file_);  // an unnamed temporary disappears with its last descriptor
         file_ = nullptr;
     }
+    unnamed_ = false;
     if (!temporary_.empty()) {
         std::error_code ec;
         std::filesystem::remove(temporary_, ec);

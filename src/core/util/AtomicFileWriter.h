@@ -13,7 +13,10 @@ namespace vorlix {
 
 /// Writes a file so that readers see either the old file or the complete new one: the bytes go to a temporary
 /// file beside the target, which replaces the target only on `Commit`. A writer that is destroyed without a
-/// successful commit removes its temporary file and leaves the target untouched.
+/// successful commit removes its temporary file and leaves the target untouched. Where the system has unnamed
+/// files (Linux) the temporary has no name until Commit, so a run killed mid-way leaves nothing behind; elsewhere
+/// the named temporaries such runs left for the same target are removed before writing. A read-only target is
+/// refused.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(std::filesystem::path target);
@@ -39,7 +42,11 @@ private:
 
     std::filesystem::path target_;
     std::filesystem::path temporary_;
+    bool OpenUnnamed();
+    Status LinkUnnamed();
+
     std::FILE* file_ = nullptr;
+    bool unnamed_ = false;  ///< the temporary is an unnamed file until Commit links it
     int writeError_ = 0;
 };
 

@@ -4,11 +4,18 @@
 
 #if defined(_WIN32)
 #include <io.h>
+#include <process.h>
 #else
+#include <signal.h>
 #include <unistd.h>
 #endif
 
+#include <cerrno>
+#include <optional>
 #include <random>
+#include <vector>
+
+#include "core/util/Numbers.h"
 
 namespace vorlix {
 
@@ -21,10 +28,61 @@ std::string RandomFileSuffix()
     return suffix;
 }
 
+namespace {
+
+long CurrentProcessId()
+{
+#if defined(_WIN32)
+    return static_cast<long>(_getpid());
+#else
+    return static_cast<long>(::getpid());
+#endif
+}
+
+// False only when the process is known to be gone.
+bool ProcessMayRun(long id)
+{
+#if defined(_WIN32)
+    (void)id;
+    return true;
+#else
+    if (id <= 0) return false;
+    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH;
+#endif
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& target)
+{
+    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
+std::string TemporaryPrefix(const std::filesystem::path& target)
+{
+    return "." + target.filename().string() + ".tmp-";
+}
+
+}  // namespace
+
 std::filesystem::path TemporarySiblingPath(const std::filesystem::path& target)
 {
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    return folder / ("." + target.filename().string() + ".tmp-" + RandomFileSuffix());
+    return FolderOf(target) / (TemporaryPrefix(target) + std::to_string(CurrentProcessId()) + "-" + RandomFileSuffix());
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& target)
+{
+    const std::string prefix = TemporaryPrefix(target);
+    std::error_code ec;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        if (dash == std::string::npos || rest.size() - dash - 1 != 8) continue;
+        const std::optional<std::int32_t> id = ParseDecimalInteger(rest.substr(0, dash));
+        if (id && !ProcessMayRun(*id)) stale.push_back(it->path());
+    }
+    for (const std::filesystem::path& path : stale) std::filesystem::remove_all(path, ec);
 }
 
 std::FILE* OpenFileExclusive(const std::filesystem::path& path)

@@ -53,10 +53,13 @@
 #include "ui/workspace/DistinctValuesPage.h"
 #include "ui/workspace/ExcelExport.h"
 #include "ui/workspace/FileGridModel.h"
+#include "ui/workspace/FileSaveCommands.h"
 #include "ui/workspace/OptionsPage.h"
 #include "ui/workspace/PlaceholderPage.h"
 #include "ui/workspace/StatsPage.h"
 #include "ui/workspace/SummaryController.h"
+#include "ui/workspace/TableCommandsController.h"
+#include "ui/workspace/TableToolPages.h"
 #include "ui/workspace/WorkspaceMenus.h"
 #include "ui/workspace/WorkspaceTask.h"
 
@@ -111,6 +114,13 @@ TCSVMainForm::TCSVMainForm(Dialogs& dialogs, QString fileName, QStringList comma
         {table_, editor_, *roles_, *delegate_, *csvData_, *stats_, *distinct_, *options_, *StatusBar1, dialogs_,
          *work_},
         [this] { return SharedGrid(); }, this);
+    saves_ = new FileSaveCommands(
+        {table_, *csvData_, *options_, dialogs_, *work_}, [this] { return SharedGrid(); }, this);
+    tableCommands_ =
+        new TableCommandsController({table_, editor_, *csvData_->StringGrid1, *menus_, *roles_, dialogs_,
+                                     [this] { return std::max(csvData_->CSpinEditFirstData->value() - 1, 0); },
+                                     [this] { return options_->CheckBoxSplitByLineAppend->isChecked(); }},
+                                    this);
     loggingTimer_ = new QTimer(this);
     loggingTimer_->setInterval(1000);
     ConnectHandlers();
@@ -125,6 +135,7 @@ TCSVMainForm::~TCSVMainForm()
     // The work may read the table: stop it before the members go. The views, the delegate and the model refer to
     // the table, which is a member: they go before it (Qt would delete them only after the members).
     task_.reset();
+    delete tableCommands_;
     delete PageControl1;
     delete delegate_;
     delete model_;
@@ -156,6 +167,10 @@ void TCSVMainForm::BuildPages()
             page = options_;
         else if (name == QLatin1String("Dates"))
             page = dates_;
+        else if (QWidget* tool = CreateTableToolPage(
+                     name, {table_, editor_, dialogs_, [this] { return csvData_->CSpinEditDataLabels->value(); }},
+                     PageControl1))
+            page = tool;
         else
             page = new PlaceholderPage(name, PageControl1);
         PageControl1->addTab(page, name);
@@ -187,6 +202,8 @@ void TCSVMainForm::ConnectHandlers()
     connect(m.NextFile1, &QAction::triggered, this, [this] { NextFileInDirectory(1); });
     connect(m.PreviousFile1, &QAction::triggered, this, [this] { NextFileInDirectory(-1); });
     connect(m.LoadClipboard1, &QAction::triggered, this, &TCSVMainForm::LoadClipboard);
+    connect(m.SaveToFile1, &QAction::triggered, saves_, &FileSaveCommands::SaveToFile);
+    connect(m.SaveFixedWidth1, &QAction::triggered, saves_, &FileSaveCommands::SaveFixedWidth);
     connect(m.SaveOverwrite1, &QAction::triggered, this, &TCSVMainForm::SaveOverwrite);
     connect(m.Excel1, &QAction::triggered, this, &TCSVMainForm::ExportToExcel);
     connect(m.Close1, &QAction::triggered, this, &QWidget::close);

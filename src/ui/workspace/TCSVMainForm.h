@@ -31,12 +31,14 @@ class CsvDataPage;
 class DataGridDelegate;
 class DatesPage;
 class DistinctValuesPage;
+class FileSaveCommands;
 class FileGridModel;
 class OptionsPage;
 class PanelStatusBar;
 class StatsPage;
 class StringGridView;
 class SummaryController;
+class TableCommandsController;
 class WorkspaceMenus;
 class WorkspaceTask;
 
@@ -157,6 +159,8 @@ private:
     int popupCol_ = -1;
     int popupRow_ = -1;
     SummaryController* summaries_ = nullptr;
+    FileSaveCommands* saves_ = nullptr;
+    TableCommandsController* tableCommands_ = nullptr;
     std::unique_ptr<WorkspaceTask> work_;  ///< starts the background work of the window and its controllers
     /// Declared last, destroyed first: its destructor stops work that reads the table.
     std::unique_ptr<BackgroundTask> task_;

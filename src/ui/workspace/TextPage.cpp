@@ -4,9 +4,12 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "ui/common/MemoEdit.h"
 
@@ -19,6 +22,8 @@ TextPage::TextPage(QWidget* parent) : QWidget(parent)
     MemoText->setObjectName(QStringLiteral("MemoText"));
     MemoText->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoText->viewport()->installEventFilter(this);
+    MemoText->installEventFilter(this);
+    SetMemoFontSize(kDefaultFontSize);
     const auto button = [this](const QString& name, const QString& caption, Mode mode) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
@@ -52,11 +57,40 @@ void TextPage::Reset()
     loaded_ = false;
 }
 
+int TextPage::MemoFontSize() const
+{
+    return MemoText->font().pointSize();
+}
+
+void TextPage::SetMemoFontSize(int points)
+{
+    QFont font = MemoText->font();
+    font.setPointSize(std::clamp(points, kMinimumFontSize, kMaximumFontSize));
+    MemoText->setFont(font);
+}
+
 bool TextPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == MemoText->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         emit LoadRequested(Mode::DoubleClick);
         return true;
+    }
+    // Ctrl + wheel sizes the memo's font a point at a time; Ctrl + Numpad 0 or Ctrl + Insert puts it back.
+    if (watched == MemoText->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const int delta = wheel->angleDelta().y();
+            if (delta != 0) SetMemoFontSize(MemoFontSize() + (delta > 0 ? 1 : -1));
+            return true;
+        }
+    }
+    if (watched == MemoText && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool numpadZero = key->key() == Qt::Key_0 && (key->modifiers() & Qt::KeypadModifier);
+        if ((key->modifiers() & Qt::ControlModifier) && (numpadZero || key->key() == Qt::Key_Insert)) {
+            SetMemoFontSize(kDefaultFontSize);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

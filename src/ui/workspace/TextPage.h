@@ -35,6 +35,13 @@ public:
     /// Empties the memo and marks it as not loaded (a new file was opened).
     void Reset();
 
+    static constexpr int kDefaultFontSize = 10;
+    static constexpr int kMinimumFontSize = 6;
+    static constexpr int kMaximumFontSize = 49;
+    int MemoFontSize() const;
+    /// Sets the memo's font size, kept between the smallest and largest sizes.
+    void SetMemoFontSize(int points);
+
 signals:
     /// One of the four buttons, or a double click on the memo.
     void LoadRequested(TextPage::Mode mode);

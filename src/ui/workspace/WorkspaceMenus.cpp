@@ -35,6 +35,8 @@ WorkspaceMenus::WorkspaceMenus(QMainWindow* window) : QObject(window)
     File->addSeparator();
     LoadClipboard1 = Add(File, "LoadClipboard1", tr("Load Clipboard"));
     File->addSeparator();
+    SaveToFile1 = Add(File, "SaveToFile1", tr("Save to File..."));
+    SaveFixedWidth1 = Add(File, "SaveFixedWidth1", tr("Save to File Fixed Width..."));
     SaveOverwrite1 = Add(File, "SaveOverwrite1", tr("Save (overwrite current file)"));
     SaveOverwrite1->setEnabled(false);
     Excel1 = Add(File, "Excel1", tr("Excel (for small files)"));
@@ -94,6 +96,8 @@ WorkspaceMenus::WorkspaceMenus(QMainWindow* window) : QObject(window)
     Correlation1 = Add(PopupMenu1, "Correlation1", tr("Correlation"));
     ExecProgram11 = Add(PopupMenu1, "ExecProgram11", tr("Exec Program 1"));
     PopupMenu1->addSeparator();
+    PopupMenu1->addAction(SaveToFile1);
+    PopupMenu1->addAction(SaveFixedWidth1);
     PopupMenu1->addAction(ResizeAllColumns1);
     PopupMenu1->addAction(CalculateStats1);
 }

@@ -25,6 +25,8 @@ public:
     QAction* NextFile1 = nullptr;
     QAction* PreviousFile1 = nullptr;
     QAction* LoadClipboard1 = nullptr;
+    QAction* SaveToFile1 = nullptr;
+    QAction* SaveFixedWidth1 = nullptr;
     QAction* SaveOverwrite1 = nullptr;
     QAction* Excel1 = nullptr;
     QAction* Close1 = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Vorlix developers
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -41,6 +42,8 @@ TEST(ConnectionOpen, RefusesWhatIsNotADatabaseNamingTheFile)
     std::ofstream(folder / "notes.sqlite") << "These are survey notes, not a database.\n";
     std::ofstream(folder / "empty.db");
     std::filesystem::create_directory(folder / "folder.sqlite");
+    ASSERT_EQ(mkfifo((folder / "pipe.sqlite").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((folder / "pipe.mdb").c_str(), 0600), 0);
     struct Case {
         std::string name;
         const char* message;
@@ -48,7 +51,9 @@ TEST(ConnectionOpen, RefusesWhatIsNotADatabaseNamingTheFile)
     const Case cases[] = {
         {"table.csv", "extensions .mdb, .accdb, .sqlite"},
         {"missing.sqlite", "the file does not exist"},
-        {"folder.sqlite", "it is a folder"},
+        {"folder.sqlite", "it is a directory"},
+        {"pipe.sqlite", "it is not a regular file"},  // refused before anything opens it, which would block
+        {"pipe.mdb", "it is not a regular file"},
         {"notes.sqlite", "is not an SQLite database"},
     };
     for (const Case& c : cases) {

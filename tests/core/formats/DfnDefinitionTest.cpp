@@ -20,7 +20,10 @@ TEST(DfnDefinition, FieldsOfOneLine)
     };
     const Case cases[] = {
         {"DEFN 3 ST=RECD,RT=;CHAN:12F10.3:NULL", {}, "F10.3", 10, 3},  // names checked below
-        {"DEFN 1 ST=RECD,RT=;LINE:I5", {"LINE"}, "", -1, 0},           // no second colon: no format
+        {"DEFN 1 ST=RECD,RT=;LINE:I5", {"LINE"}, "I5", 5, 0},          // no second colon: the format runs on
+        {"DEFN 4 ST=RECD,RT=;GRAV:F10.2 ", {"GRAV"}, "F10.2", 10, 2},
+        {"DEFN 2 ST=RECORD,RT=DATA;LINE:A8", {"LINE"}, "A8", 8, 0},  // data records marked RT=DATA
+        {"DEFN 5 ST=RECORD,RT=DATA;FIDUCIAL:f12.1:NULL=-999999.0,NAME=fiducial", {"FIDUCIAL"}, "f12.1", 12, 1},
         {"DEFN 1 ST=RECD,RT=; Easting : F10.1 : NAME=Easting", {"Easting"}, "F10.1", 10, 1},
         {"DEFN 2 ST=RECD,RT=;GAMMA:3E15.6:", {"GAMMA_1", "GAMMA_2", "GAMMA_3"}, "E15.6", 15, 6},
         {"DEFN 2 ST=RECD,RT=;ODD:1.5F4:", {"ODD"}, "F4", 4, 0},  // a count that is no integer counts as 1
@@ -64,23 +67,24 @@ TEST(DfnDefinition, DefinitionFileAsATable)
 {
     test::OpenedTable table(test::DataFile("formats/survey.dfn").string());
     EXPECT_TRUE(table.IsDfn());
-    ASSERT_EQ(table.FieldNames().size(), 16U);
+    ASSERT_EQ(table.FieldNames().size(), 17U);
     EXPECT_EQ(table.FieldNames()[0], "LINE");
     EXPECT_EQ(table.FieldNames()[2], "CHAN_01");
     EXPECT_EQ(table.FieldNames()[15], "ODD");
-    ASSERT_EQ(table.FieldTypes().size(), 16U);
+    EXPECT_EQ(table.FieldNames()[16], "QUALITY");  // marked RT=DATA
+    ASSERT_EQ(table.FieldTypes().size(), 17U);
     EXPECT_EQ(table.FieldTypes()[5].format, "F10.3");
     EXPECT_EQ(table.RowCount(), 8);  // the definition lines themselves are the rows
     table.Parse();
-    EXPECT_EQ(table.FieldNames().size(), 16U);  // parsing again does not add them twice
+    EXPECT_EQ(table.FieldNames().size(), 17U);  // parsing again does not add them twice
 }
 
 TEST(DfnDefinition, CompanionNamesLabelADataFile)
 {
     test::OpenedTable table(test::DataFile("formats/survey.dat").string());
     EXPECT_TRUE(table.CompanionNames());
-    EXPECT_EQ(table.FieldNames().size(), 16U);
-    EXPECT_EQ(table.FieldTypes().size(), 16U);
+    EXPECT_EQ(table.FieldNames().size(), 17U);
+    EXPECT_EQ(table.FieldTypes().size(), 17U);
     EXPECT_EQ(table.RowCount(), 3);
     EXPECT_EQ(table.Cell(0, 0), "LINE");
     EXPECT_EQ(table.Cell(13, 0), "CHAN_12");
@@ -112,6 +116,18 @@ TEST(DfnPublicFiles, AsegGdfExamples)
     test::OpenedTable table(gravity.string());
     EXPECT_EQ(table.FieldNames().size(), 13U);
     EXPECT_EQ(table.RowCount(), 56 + 1);
+    ASSERT_EQ(table.FieldTypes().size(), 13U);
+    for (const FieldType& field : table.FieldTypes()) EXPECT_FALSE(field.format.empty()) << field.name;
+    EXPECT_EQ(table.FieldTypes()[3].format, "F10.2");  // GRAV_AAGD07:F10.2, no ":" after the format
+
+    // Definitions that mark data records "RT=DATA;" name the columns as "RT=;" ones do.
+    VORLIX_SHARED_FILE_OR_SKIP(aeromag, "aseg-gdf/aseg_gdf2/aseg_examples/Example_AeroMag_MuppetTown_2009.dat");
+    test::OpenedTable magnetics(aeromag.string());
+    ASSERT_EQ(magnetics.FieldNames().size(), 17U);
+    EXPECT_EQ(magnetics.FieldNames()[0], "BGS_JOB");
+    EXPECT_EQ(magnetics.FieldNames()[5], "EAST_MGA");
+    EXPECT_EQ(magnetics.FieldTypes()[5].format, "f11.2");
+    EXPECT_EQ(magnetics.Cell(5, 0), "EAST_MGA");
 
     VORLIX_SHARED_FILE_OR_SKIP(
         inversion, "aseg-gdf/aseg_gdf2/example_datasets/8e598964/AusAEM_02_NT&WA_AEM_Tranche1_GA_vsum_inversion.dat");

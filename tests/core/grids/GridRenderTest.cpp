@@ -3,10 +3,12 @@
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "TestSupport.h"
 #include "core/colour/COLOURS.h"
+#include "core/grids/GeosoftGridFile.h"
 #include "core/grids/GridImageExport.h"
 #include "core/grids/GridRenderer.h"
 #include "core/grids/GridTestValues.h"
@@ -213,6 +215,62 @@ TEST(GridImageExport, PictureAndRegistrationsDescribeTheSameWorld)
     EXPECT_FALSE(refused.status);
     EXPECT_EQ(refused.status.message(), "Unable to save image!");
     EXPECT_EQ(refused.lastFile, folder / "g.tif");
+}
+
+}  // namespace
+}  // namespace vorlix
+
+namespace vorlix {
+namespace {
+
+// Integer Geosoft grids keep their stored range in their own element type and scale: read as a float it was a
+// nonsense range that drew every cell in one of two colours.
+TEST(GridRenderer, IntegerGeosoftGridsGetTheirStoredRangeAndManyColours)
+{
+    for (const char* name : {"om_byte.grd", "om_short.grd", "om_long.grd", "om_float.grd", "om_double.grd"}) {
+        VORLIX_SHARED_FILE_OR_SKIP(path, std::string("grids-geosoft/harmonica/") + name);
+        GridDataDB grid(path);
+        GridDisplay view;
+        view.settings.histogramMode = false;  // linear, over the stored range
+        ASSERT_TRUE(GridRenderer::LoadGridImage(grid, view)) << name;
+        float low = 1e30f, high = -1e30f;
+        for (int r = 0; r < grid.Header().NV; ++r) {
+            for (int c = 0; c < grid.Header().NE; ++c) {
+                const float v = grid.CellValue(c, r);
+                if (!grid.IsValid(v)) continue;
+                low = std::min(low, v);
+                high = std::max(high, v);
+            }
+        }
+        const float slack = 0.01f * (high - low);
+        EXPECT_NEAR(view.settings.displayMin, low, slack) << name;
+        EXPECT_NEAR(view.settings.displayMax, high, slack) << name;
+        const std::set<std::uint32_t> colours(view.picture.image.pixels.begin(), view.picture.image.pixels.end());
+        EXPECT_GT(colours.size(), 50u) << name;
+    }
+}
+
+TEST(GridRenderer, AStoredRangeThatDoesNotHoldTheCellsIsIgnored)
+{
+    test::TemporaryFolder folder;
+    GridHeader h;
+    h.NE = 4;
+    h.NV = 1;
+    const std::vector<float> cells = {1, 2, 3, 4};
+    struct Case {
+        float low, high;
+    };
+    for (const Case c : {Case{10, 11}, Case{-1e32f, 1.6e-43f}, Case{2, 3}}) {
+        h.IZMIN = c.low;
+        h.IZMAX = c.high;
+        ASSERT_TRUE(WriteGeosoftGridFile(folder / "g.grd", h, cells));
+        GridDataDB grid(folder / "g.grd");
+        GridDisplay view;
+        view.settings.histogramMode = false;
+        ASSERT_TRUE(GridRenderer::LoadGridImage(grid, view));
+        EXPECT_EQ(view.settings.displayMin, 1) << c.low << " " << c.high;
+        EXPECT_EQ(view.settings.displayMax, 4) << c.low << " " << c.high;
+    }
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ TEST(MapInfoTextHeaders, DfnFormatCodesGiveMapInfoTypes)
         {"A1x", "    String (20)"},
         {"I4", "    Integer"},
         {"i", "    Integer"},
-        {"E12.4", "E12.4"},
+        {"E12.4", "    Float"},
+        {"d15.6", "    Float"},
+        {"X9", "X9"},
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(DfnFormatToMapInfoType(c.code), c.type) << c.code;
@@ -41,6 +43,13 @@ TEST(MapInfoTextHeaders, AsciiTableHeader)
 
     EXPECT_FALSE(AsciiTableHeader("t", {}, {}));
     EXPECT_FALSE(AsciiTableHeader("t", {"A", "B"}, {"F8"}));
+
+    // Damaged or unknown formats give no valid type: the header is refused, naming the field.
+    for (const char* format : {"F2000000000.6", "F-10.6", "F10.10", "F21.2", "A2000000000", "A0", "X9", ""}) {
+        const Result<std::string> refused = AsciiTableHeader("t", {"Good", "Bad"}, {"F10.2", format});
+        ASSERT_FALSE(refused) << format;
+        EXPECT_NE(refused.message().find("\"Bad\""), std::string::npos) << refused.message();
+    }
 }
 
 TEST(MapInfoTextHeaders, RasterRegistrations)

@@ -205,3 +205,31 @@ TEST(StatsPages, CorrelationOfTwoAdjacentColumns)
 
 }  // namespace
 }  // namespace vorlix
+
+namespace vorlix {
+namespace {
+
+// Integer columns of ten digits have a null mask (-9999999999) beyond 32 bits: formatting their cells must not
+// squeeze it into 32 bits (undefined behaviour, caught by the sanitizers).
+TEST(FileGridStats, WideIntegerColumnsFormatIn64Bits)
+{
+    struct Case {
+        const char* text;
+        int col, row;
+        const char* formatted;
+    };
+    const Case cases[] = {
+        {"a,b\n1234567890,1\n", 0, 1, " 1234567890"},
+        {"a,b\n1,1234567890\n5,-7\n", 1, 1, " 1234567890"},
+        {"a,b\n1,1234567890\n5,-7\n", 1, 2, "         -7"},
+    };
+    for (const Case& c : cases) {
+        FileGrid table;
+        table.LoadText(c.text);
+        ASSERT_EQ(table.ColumnFieldType(c.col).type, FieldType::kInteger) << c.text;
+        EXPECT_EQ(table.FormatCell(c.col, c.row), c.formatted) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace vorlix

@@ -7,11 +7,14 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QUrl>
+#include <QWheelEvent>
 #include <filesystem>
 
 #include "WorkspaceHarness.h"
 #include "core/table/StringGrid.h"
+#include "ui/common/MemoEdit.h"
 #include "ui/common/StringGridView.h"
 #include "ui/dbbrowser/TDBForm.h"
 #include "ui/workspace/ColumnRoles.h"
@@ -34,6 +37,8 @@ private slots:
     void MissingFileAndEmptyFileLeaveAUsableWindow();
     void BrowserHandsItsGridOver();
     void OptionsAreSavedAndRead();
+    void SavesToOtherFilesButNeverOverTheTablesOwn();
+    void CtrlWheelSizesTheGridAndMemoFonts();
 };
 
 void WorkspaceFormTest::ChoosesRolesByHeaderNames_data()
@@ -239,6 +244,81 @@ void WorkspaceFormTest::OptionsAreSavedAndRead()
              QStringLiteral("False"));
     // "Exec Program 1" shows only when the program exists.
     QVERIFY(!harness.Find<QAction>(QStringLiteral("ExecProgram11"))->isVisible());
+}
+
+void WorkspaceFormTest::SavesToOtherFilesButNeverOverTheTablesOwn()
+{
+    WorkspaceHarness harness;
+    QVERIFY(harness.Start());
+    const QByteArray source = "survey_notes\nX,Y\n1,22\n333,4\n";
+    const QString path = harness.Write(QStringLiteral("save.csv"), source);
+    QVERIFY(harness.Open(path));
+    harness.Find<QSpinBox>(QStringLiteral("CSpinEditDataLabels"))->setValue(2);
+    harness.Find<QLineEdit>(QStringLiteral("LabeledEditFixedWidth"))->setText(QStringLiteral("4"));
+    const auto readAll = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+
+    const QString comma = harness.Path(QStringLiteral("comma.csv"));
+    harness.dialogs.files.enqueue(comma);
+    harness.Find<QAction>(QStringLiteral("SaveToFile1"))->trigger();
+    QVERIFY(harness.WaitIdle());
+    QCOMPARE(readAll(comma), QByteArray("survey_notes,\r\nX,Y\r\n1,22\r\n333,4\r\n"));
+    QCOMPARE(harness.dialogs.messages.last(), QStringLiteral("Save Complete: ") + comma);
+
+    // The lines above the labels stay as the source has them; the rows are right-aligned in the field width.
+    const QString fixed = harness.Path(QStringLiteral("fixed.txt"));
+    harness.dialogs.files.enqueue(fixed);
+    harness.Find<QAction>(QStringLiteral("SaveFixedWidth1"))->trigger();
+    QVERIFY(harness.WaitIdle());
+    QCOMPARE(readAll(fixed), QByteArray("survey_notes\r\n   X   Y\r\n   1  22\r\n 333   4\r\n"));
+
+    // The table's own file, however it is spelled, is refused by both commands and stays as it was.
+    QVERIFY(QFile::link(path, harness.Path(QStringLiteral("link.csv"))));
+    const QStringList ownNames{path, harness.Path(QStringLiteral("./save.csv")),
+                               harness.Path(QStringLiteral("link.csv"))};
+    for (const QString& own : ownNames) {
+        for (const char* action : {"SaveToFile1", "SaveFixedWidth1"}) {
+            harness.dialogs.files.enqueue(own);
+            harness.Find<QAction>(QString::fromLatin1(action))->trigger();
+            QVERIFY(harness.WaitIdle());
+            QVERIFY2(harness.dialogs.messages.last().contains(QStringLiteral("is the file this table was read from")),
+                     qPrintable(own + QStringLiteral(": ") + harness.dialogs.messages.last()));
+        }
+    }
+    QCOMPARE(readAll(path), source);
+}
+
+void WorkspaceFormTest::CtrlWheelSizesTheGridAndMemoFonts()
+{
+    WorkspaceHarness harness;
+    QVERIFY(harness.Start());
+    QVERIFY(harness.Open(harness.Write(QStringLiteral("font.csv"), "A,B\n1,2\n")));
+    auto* memo = harness.Find<vorlix::ui::MemoEdit>(QStringLiteral("MemoText"));
+    const auto wheel = [](QWidget* target, int delta, Qt::KeyboardModifiers modifiers, int times) {
+        for (int i = 0; i < times; ++i) {
+            QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &event);
+        }
+    };
+    const auto pointSize = [](QWidget* widget) { return widget->font().pointSize(); };
+    for (QWidget* target : {static_cast<QWidget*>(harness.Grid()), static_cast<QWidget*>(memo)}) {
+        auto* scrollArea = qobject_cast<QAbstractScrollArea*>(target);
+        QVERIFY(scrollArea);
+        QCOMPARE(pointSize(target), 10);
+        wheel(scrollArea->viewport(), 120, Qt::ControlModifier, 3);
+        QCOMPARE(pointSize(target), 13);
+        wheel(scrollArea->viewport(), 120, Qt::NoModifier, 3);  // a plain wheel scrolls, the font stays
+        QCOMPARE(pointSize(target), 13);
+        wheel(scrollArea->viewport(), 120, Qt::ControlModifier, 60);
+        QCOMPARE(pointSize(target), 49);
+        wheel(scrollArea->viewport(), -120, Qt::ControlModifier, 60);
+        QCOMPARE(pointSize(target), 6);
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(pointSize(target), 10);
+    }
 }
 
 QTEST_MAIN(WorkspaceFormTest)
