@@ -355,7 +355,7 @@ void Format(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         if (date) return ResultText(ctx, AccessFormat::Date(*date, pattern));
         return ResultText(ctx, DisplayText(argv[0]));
     }
-    if (number && AccessFormat::IsDatePattern(pattern)) {
+    if (number && !AccessFormat::IsNamedNumberFormat(pattern) && AccessFormat::IsDatePattern(pattern)) {
         if (const auto date = OleDate::ToParts(*number)) return ResultText(ctx, AccessFormat::Date(*date, pattern));
     }
     if (!number) return ResultText(ctx, DisplayText(argv[0]));
