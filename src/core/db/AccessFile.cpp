@@ -327,6 +327,49 @@ Result<std::vector<AccessColumn>> AccessFile::Columns(std::string_view table) co
     return columns;
 }
 
+Result<std::vector<AccessIndex>> AccessFile::Indexes(std::string_view table) const
+{
+    const std::string wanted(table);
+    const std::string failure = "Cannot read the indexes of the table \"" + wanted + "\" of \"" + path_.string() + "\"";
+    const std::uint32_t page = TablePage(table);
+    if (page == 0) return Status::Error(failure + ": there is no such table.");
+    MdbCatalogEntry entry{};
+    entry.mdb = static_cast<MdbHandle*>(mdb_);
+    std::snprintf(entry.object_name, sizeof entry.object_name, "%s", wanted.c_str());
+    entry.object_type = MDB_TABLE;
+    entry.table_pg = page;
+    LibraryDiagnostics diagnostics;
+    MdbTableDef* definition = mdb_read_table(&entry);
+    const bool read = definition != nullptr && mdb_read_columns(definition) != 0;
+    if (read) mdb_read_indices(definition);  // fills definition->indices; its return value means nothing
+    const bool complained = diagnostics.Finish();
+    if (!read || complained || (definition->num_idxs > 0 && !definition->indices)) {
+        if (definition) mdb_free_tabledef(definition);
+        return Status::Error(failure + ": its definition is damaged.");
+    }
+    std::vector<AccessIndex> indexes;
+    for (unsigned i = 0; i < definition->num_idxs; ++i) {
+        const auto* index = static_cast<const MdbIndex*>(g_ptr_array_index(definition->indices, i));
+        if (index->index_type == 2) continue;  // kept by Access for a relationship
+        AccessIndex out;
+        out.name = index->name;
+        out.primaryKey = index->index_type == 1;
+        out.unique = out.primaryKey || (index->flags & MDB_IDX_UNIQUE) != 0;
+        for (unsigned k = 0; k < index->num_keys && k < MDB_MAX_IDX_COLS; ++k) {
+            const int column = index->key_col_num[k] - 1;
+            if (column < 0 || static_cast<unsigned>(column) >= definition->num_cols) {
+                out.columns.clear();
+                break;
+            }
+            out.columns.push_back(static_cast<const MdbColumn*>(g_ptr_array_index(definition->columns, column))->name);
+            out.descending.push_back(index->key_col_order[k] == MDB_DESC);
+        }
+        if (!out.columns.empty()) indexes.push_back(std::move(out));
+    }
+    mdb_free_tabledef(definition);
+    return indexes;
+}
+
 std::vector<AccessColumn> AccessFile::DescribeColumns(const void* tableDefinition, std::string_view table) const
 {
     const auto* definition = static_cast<const MdbTableDef*>(tableDefinition);

@@ -13,13 +13,64 @@
 namespace vorlix::db {
 namespace {
 
+// Adds a line to vorlix_export_notes, made when the first line comes.
+Status Note(sqlite3* target, const std::string& name, const std::string& copiedAs, const std::string& text)
+{
+    if (Status s =
+            ExecSqlite(target, "CREATE TABLE IF NOT EXISTS vorlix_export_notes(name TEXT, copied_as TEXT, note TEXT)");
+        !s)
+        return s;
+    auto note = PrepareSqlite(target, "INSERT INTO vorlix_export_notes VALUES (?, ?, ?)");
+    if (!note) return note.status();
+    sqlite3_bind_text(note->get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(note->get(), 2, copiedAs.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(note->get(), 3, text.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(note->get()) != SQLITE_DONE) return Status::Error(sqlite3_errmsg(target));
+    return Status::Ok();
+}
+
+std::string IndexColumns(const AccessIndex& index)
+{
+    std::string out;
+    for (std::size_t c = 0; c < index.columns.size(); ++c)
+        out += (c ? ", " : "") + QuoteIdentifier(index.columns[c]) + (index.descending[c] ? " DESC" : "");
+    return out;
+}
+
+// The indexes of an Access table other than its primary key, made once the rows are in. One that SQLite refuses
+// is left out with a note.
+Status CopyIndexes(sqlite3* target, const std::string& table, const std::vector<AccessIndex>& indexes)
+{
+    for (const AccessIndex& index : indexes) {
+        if (index.primaryKey) continue;
+        const std::string sql = std::string("CREATE ") + (index.unique ? "UNIQUE " : "") + "INDEX " +
+                                QuoteIdentifier(table + "." + index.name) + " ON " + QuoteIdentifier(table) + "(" +
+                                IndexColumns(index) + ")";
+        if (Status s = ExecSqlite(target, sql); !s) {
+            if (Status n = Note(target, table + "." + index.name, "not copied", "index: " + s.message()); !n) return n;
+        }
+    }
+    return Status::Ok();
+}
+
 Status CopyTable(Connection& source, sqlite3* target, const std::string& table, ProgressSink& progress)
 {
     auto fields = source.Fields(table);
     if (!fields) return fields.status();
     const std::string name = QuoteIdentifier(table);
-    if (Status s = ExecSqlite(target, "CREATE TABLE " + name + "(" + SqliteColumnDefinitions(*fields) + ")"); !s)
-        return s;
+    std::vector<AccessIndex> indexes;
+    if (source.Access()) {
+        if (auto read = source.Access()->File().Indexes(table)) {
+            indexes = std::move(*read);
+        } else if (Status n = Note(target, table, "table without indexes", read.message()); !n) {
+            return n;
+        }
+    }
+    std::string definitions = SqliteColumnDefinitions(*fields);
+    for (const AccessIndex& index : indexes) {
+        if (index.primaryKey) definitions += ", PRIMARY KEY (" + IndexColumns(index) + ")";
+    }
+    if (Status s = ExecSqlite(target, "CREATE TABLE " + name + "(" + definitions + ")"); !s) return s;
     // Read straight from the source's SQLite side (no dialect translation needed for a plain scan).
     std::string select = "SELECT ";
     std::string insert = "INSERT INTO " + name + " VALUES (";
@@ -46,7 +97,7 @@ Status CopyTable(Connection& source, sqlite3* target, const std::string& table, 
         sqlite3_reset(writer->get());
         if (!ticker.Tick(++rows)) return Status::Cancelled("The copy was cancelled.");
     }
-    return Status::Ok();
+    return CopyIndexes(target, table, indexes);
 }
 
 // True when the translated SQL of a saved query runs in any SQLite: it calls none of the functions only a Vorlix
@@ -90,16 +141,10 @@ Status StoreRows(Connection& source, sqlite3* target, const std::string& name)
 }
 
 // The saved queries of an Access file: a view where its SQL is plain SQLite, else its rows as a table; what became
-// of each one is written to the table vorlix_export_notes.
+// of each one is written to the table vorlix_export_notes (which also names the indexes that could not be made).
 Status CopySavedQueries(Connection& source, sqlite3* target)
 {
-    const auto& queries = source.Access()->SavedQueries();
-    if (queries.empty()) return Status::Ok();
-    if (Status s = ExecSqlite(target, "CREATE TABLE vorlix_export_notes(name TEXT, copied_as TEXT, note TEXT)"); !s)
-        return s;
-    auto note = PrepareSqlite(target, "INSERT INTO vorlix_export_notes VALUES (?, ?, ?)");
-    if (!note) return note.status();
-    for (const SavedQuery& query : queries) {
+    for (const SavedQuery& query : source.Access()->SavedQueries()) {
         std::string kind = "not copied";
         std::string text;
         if (!query.IsView()) {
@@ -122,11 +167,7 @@ Status CopySavedQueries(Connection& source, sqlite3* target)
             ExecSqlite(target, "DROP TABLE IF EXISTS " + QuoteIdentifier(query.name));
             text = s.message();
         }
-        sqlite3_bind_text(note->get(), 1, query.name.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(note->get(), 2, kind.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(note->get(), 3, text.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(note->get()) != SQLITE_DONE) return Status::Error(sqlite3_errmsg(target));
-        sqlite3_reset(note->get());
+        if (Status s = Note(target, query.name, kind, text); !s) return s;
     }
     return Status::Ok();
 }

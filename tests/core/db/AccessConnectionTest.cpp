@@ -260,7 +260,9 @@ TEST(AccessToSqlite, CopiesTablesTypesAndBytesIntoAnEditableFile)
     auto fields = copy->Fields("Test");
     ASSERT_TRUE(fields.ok());
     EXPECT_EQ((*fields)[0].type, FieldDataType::AutoInc);
-    ASSERT_TRUE(copy->Execute("UPDATE Test SET UnknownComplex = 9").ok());
+    ASSERT_TRUE(copy->Execute("UPDATE Test SET UnknownFix = NULL").ok());
+    // The unique index of the Access table came along.
+    EXPECT_FALSE(copy->Execute("UPDATE Test SET UnknownComplex = 9").ok());
     // A second export over an existing file replaces it whole.
     ASSERT_TRUE(SqliteExporter::Export(*source, target).ok());
 }
@@ -283,7 +285,7 @@ TEST(AccessToSqlite, CarriesSavedQueriesOverAsViews)
 
 // The copy opens in any SQLite, without the functions of a Vorlix connection: every view and table reads, and the
 // notes say what became of each saved query.
-TEST(AccessToSqlite, SavedQueriesReadInPlainSqlite)
+TEST(AccessToSqlite, ReadsInPlainSqliteWithKeysAndIndexes)
 {
     VORLIX_SHARED_FILE_OR_SKIP(path, "access/mdbtestdata/nwind.mdb");
     vorlix::test::TemporaryFolder folder;
@@ -318,6 +320,12 @@ TEST(AccessToSqlite, SavedQueriesReadInPlainSqlite)
     EXPECT_EQ(text("SELECT copied_as FROM vorlix_export_notes WHERE name = 'Ten Most Expensive Products'"), "view");
     EXPECT_EQ(text("SELECT copied_as FROM vorlix_export_notes WHERE name = 'Invoices Filter'"), "not copied");
     EXPECT_EQ(text("SELECT Subtotal FROM [Order Subtotals] WHERE OrderID = 10429"), "1441.38");
+    // Primary keys and indexes come along.
+    EXPECT_EQ(text("SELECT name FROM pragma_table_info('Order Details') WHERE pk > 0 ORDER BY pk"),
+              "OrderID|ProductID");
+    EXPECT_EQ(text("SELECT name FROM pragma_index_info('Customers.City')"), "City");
+    EXPECT_EQ(text("SELECT \"unique\" FROM pragma_index_list('Categories') WHERE name = 'Categories.CategoryName'"),
+              "1");
 }
 
 // Damaged, foreign and protected files with an Access extension: a message naming the file, no crash.
