@@ -301,30 +301,81 @@ std::uint32_t AccessFile::TablePage(std::string_view name) const
     return 0;
 }
 
+namespace {
+
+// Reads the definition of a table with its columns, and its indexes when asked, while catching the library's
+// complaints. Null when the definition is damaged; otherwise the caller frees it. `columnsRead` tells whether the
+// column list could be read.
+MdbTableDef* ReadDefinition(void* mdb, const std::string& table, std::uint32_t page, bool withIndexes,
+                            bool& columnsRead)
+{
+    MdbCatalogEntry entry{};
+    entry.mdb = static_cast<MdbHandle*>(mdb);
+    std::snprintf(entry.object_name, sizeof entry.object_name, "%s", table.c_str());
+    entry.object_type = MDB_TABLE;
+    entry.table_pg = page;
+    LibraryDiagnostics diagnostics;
+    MdbTableDef* definition = mdb_read_table(&entry);
+    columnsRead = definition != nullptr && mdb_read_columns(definition) != 0;
+    if (columnsRead && withIndexes) mdb_read_indices(definition);  // fills definition->indices; returns nothing useful
+    const bool complained = diagnostics.Finish();
+    const bool indexesMissing =
+        withIndexes && definition && (!columnsRead || (definition->num_idxs > 0 && !definition->indices));
+    if (!definition || complained || indexesMissing) {
+        if (definition) mdb_free_tabledef(definition);
+        return nullptr;
+    }
+    return definition;
+}
+
+}  // namespace
+
 Result<std::vector<AccessColumn>> AccessFile::Columns(std::string_view table) const
 {
     const std::string wanted(table);
     const std::string failure = "Cannot read the table \"" + wanted + "\" of \"" + path_.string() + "\"";
     const std::uint32_t page = TablePage(table);
     if (page == 0) return Status::Error(failure + ": there is no such table.");
-    MdbCatalogEntry entry{};
-    entry.mdb = static_cast<MdbHandle*>(mdb_);
-    std::snprintf(entry.object_name, sizeof entry.object_name, "%s", wanted.c_str());
-    entry.object_type = MDB_TABLE;
-    entry.table_pg = page;
-    LibraryDiagnostics diagnostics;
-    MdbTableDef* definition = mdb_read_table(&entry);
-    const bool columnsRead = definition != nullptr && mdb_read_columns(definition) != 0;
-    const bool complained = diagnostics.Finish();
-    if (!definition || complained) {
-        if (definition) mdb_free_tabledef(definition);
-        return Status::Error(failure + ": its definition is damaged.");
-    }
+    bool columnsRead = false;
+    MdbTableDef* definition = ReadDefinition(mdb_, wanted, page, false, columnsRead);
+    if (!definition) return Status::Error(failure + ": its definition is damaged.");
     std::vector<AccessColumn> columns;
     if (columnsRead) columns = DescribeColumns(definition, table);
     mdb_free_tabledef(definition);
     if (columns.empty()) return Status::Error(failure + ": its columns cannot be read.");
     return columns;
+}
+
+Result<std::vector<AccessIndex>> AccessFile::Indexes(std::string_view table) const
+{
+    const std::string wanted(table);
+    const std::string failure = "Cannot read the indexes of the table \"" + wanted + "\" of \"" + path_.string() + "\"";
+    const std::uint32_t page = TablePage(table);
+    if (page == 0) return Status::Error(failure + ": there is no such table.");
+    bool columnsRead = false;
+    MdbTableDef* definition = ReadDefinition(mdb_, wanted, page, true, columnsRead);
+    if (!definition) return Status::Error(failure + ": its definition is damaged.");
+    std::vector<AccessIndex> indexes;
+    for (unsigned i = 0; i < definition->num_idxs; ++i) {
+        const auto* index = static_cast<const MdbIndex*>(g_ptr_array_index(definition->indices, i));
+        if (index->index_type == 2) continue;  // kept by Access for a relationship
+        AccessIndex out;
+        out.name = index->name;
+        out.primaryKey = index->index_type == 1;
+        out.unique = out.primaryKey || (index->flags & MDB_IDX_UNIQUE) != 0;
+        for (unsigned k = 0; k < index->num_keys && k < MDB_MAX_IDX_COLS; ++k) {
+            const int column = index->key_col_num[k] - 1;
+            if (column < 0 || static_cast<unsigned>(column) >= definition->num_cols) {
+                out.columns.clear();
+                break;
+            }
+            out.columns.push_back(static_cast<const MdbColumn*>(g_ptr_array_index(definition->columns, column))->name);
+            out.descending.push_back(index->key_col_order[k] == MDB_DESC);
+        }
+        if (!out.columns.empty()) indexes.push_back(std::move(out));
+    }
+    mdb_free_tabledef(definition);
+    return indexes;
 }
 
 std::vector<AccessColumn> AccessFile::DescribeColumns(const void* tableDefinition, std::string_view table) const

@@ -32,6 +32,15 @@ struct AccessQueryEntry {
     std::uint32_t id = 0;  ///< the low 24 bits of the MSysObjects id
 };
 
+/// One index of an Access table.
+struct AccessIndex {
+    std::string name;
+    bool primaryKey = false;
+    bool unique = false;
+    std::vector<std::string> columns;  ///< in key order
+    std::vector<bool> descending;      ///< per column
+};
+
 /// An Access database file (Jet 3, Jet 4 or ACE) opened read-only through libmdb. Owns the libmdb handle; every
 /// reader of a table works on its own clone of it (`AccessTableReader`). Nothing here ever writes to the file:
 /// libmdb's write functions are never called and the file is opened read-only.
@@ -69,6 +78,8 @@ public:
 
     /// The columns of a table, in column order. Fails when the table does not exist or cannot be read.
     Result<std::vector<AccessColumn>> Columns(std::string_view table) const;
+    /// The indexes of a table, the primary key among them (not the ones Access keeps for relationships).
+    Result<std::vector<AccessIndex>> Indexes(std::string_view table) const;
 
 private:
     friend class AccessTableReader;

@@ -161,6 +161,18 @@ std::vector<std::string_view> SplitSections(std::string_view pattern)
 
 }  // namespace
 
+bool AccessFormat::IsNamedNumberFormat(std::string_view pattern)
+{
+    static constexpr std::string_view kNames[] = {"general number", "currency", "fixed",      "standard", "percent",
+                                                  "scientific",     "yes/no",   "true/false", "on/off"};
+    std::string lower;
+    for (char c : pattern) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string_view name : kNames) {
+        if (lower == name) return true;
+    }
+    return false;
+}
+
 std::string AccessFormat::Number(double value, std::string_view pattern)
 {
     std::string lower;

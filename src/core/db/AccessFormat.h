@@ -22,6 +22,10 @@ public:
     /// (m after h is minutes), "quoted" and backslash-escaped literals.
     static std::string Date(const DateTimeParts& date, std::string_view pattern);
 
+    /// True for the names of the number formats ("Percent", "Yes/No", ...), in any case: they name formats and are
+    /// not patterns, whatever letters they contain.
+    static bool IsNamedNumberFormat(std::string_view pattern);
+
     /// True when a pattern formats dates rather than numbers.
     static bool IsDatePattern(std::string_view pattern);
 };

@@ -15,6 +15,7 @@
 
 #include "core/db/AccessFormat.h"
 #include "core/db/AccessSqlValues.h"
+#include "core/db/AccessTextOrder.h"
 #include "core/db/NameCase.h"
 #include "core/db/OleDate.h"
 #include "core/db/Utf8.h"
@@ -354,7 +355,7 @@ void Format(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         if (date) return ResultText(ctx, AccessFormat::Date(*date, pattern));
         return ResultText(ctx, DisplayText(argv[0]));
     }
-    if (number && AccessFormat::IsDatePattern(pattern)) {
+    if (number && !AccessFormat::IsNamedNumberFormat(pattern) && AccessFormat::IsDatePattern(pattern)) {
         if (const auto date = OleDate::ToParts(*number)) return ResultText(ctx, AccessFormat::Date(*date, pattern));
     }
     if (!number) return ResultText(ctx, DisplayText(argv[0]));
@@ -601,7 +602,7 @@ constexpr Registration kScalars[] = {
 
 bool AccessSqlFunctions::Register(sqlite3* db)
 {
-    if (!RegisterArithmetic(db) || !RegisterDates(db)) return false;
+    if (!RegisterArithmetic(db) || !RegisterDates(db) || !AccessTextOrder::Register(db)) return false;
     for (const Registration& r : kScalars) {
         const int flags = SQLITE_UTF8 | (r.deterministic ? SQLITE_DETERMINISTIC : 0);
         if (sqlite3_create_function(db, r.name, r.arguments, flags, nullptr, r.function, nullptr, nullptr) != SQLITE_OK)

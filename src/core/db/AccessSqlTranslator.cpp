@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -239,12 +240,12 @@ std::string_view RegisteredFunction(const Node& n)
 bool IsKeyword(const Node& n)
 {
     static constexpr std::string_view kKeywords[] = {
-        "SELECT", "FROM",   "WHERE",   "AND",    "OR",     "NOT",    "AS",       "ON",     "JOIN",      "INNER",
-        "LEFT",   "RIGHT",  "FULL",    "OUTER",  "CROSS",  "GROUP",  "BY",       "ORDER",  "HAVING",    "UNION",
-        "ALL",    "SET",    "INTO",    "LIKE",   "IS",     "IN",     "BETWEEN",  "CASE",   "WHEN",      "THEN",
-        "ELSE",   "END",    "ASC",     "DESC",   "TOP",    "LIMIT",  "XOR",      "EQV",    "IMP",       "MOD",
-        "ESCAPE", "EXISTS", "VALUES",  "INSERT", "UPDATE", "DELETE", "DISTINCT", "EXCEPT", "INTERSECT", "OFFSET",
-        "GLOB",   "WITH",   "PERCENT", "CREATE", "TABLE",  "DROP",   "ALTER",    "COLLATE"};
+        "SELECT", "FROM",   "WHERE",   "AND",    "OR",     "NOT",    "AS",       "ON",      "JOIN",       "INNER",
+        "LEFT",   "RIGHT",  "FULL",    "OUTER",  "CROSS",  "GROUP",  "BY",       "ORDER",   "HAVING",     "UNION",
+        "ALL",    "SET",    "INTO",    "LIKE",   "IS",     "IN",     "BETWEEN",  "CASE",    "WHEN",       "THEN",
+        "ELSE",   "END",    "ASC",     "DESC",   "TOP",    "LIMIT",  "XOR",      "EQV",     "IMP",        "MOD",
+        "ESCAPE", "EXISTS", "VALUES",  "INSERT", "UPDATE", "DELETE", "DISTINCT", "EXCEPT",  "INTERSECT",  "OFFSET",
+        "GLOB",   "WITH",   "PERCENT", "CREATE", "TABLE",  "DROP",   "ALTER",    "COLLATE", "DISTINCTROW"};
     return std::any_of(std::begin(kKeywords), std::end(kKeywords),
                        [&](std::string_view keyword) { return IsWord(n, keyword); });
 }
@@ -461,8 +462,6 @@ void RewriteTokens(Nodes& seq, bool topLevel, std::string_view trueText)
                     n.text = std::string(trueText);
                 } else if (IsWord(n, "FALSE") || IsWord(n, "NO")) {
                     n.text = "0";
-                } else if (IsWord(n, "DISTINCTROW")) {
-                    n.text = "DISTINCT";
                 } else if (IsWord(n, "TRANSFORM") || IsWord(n, "PIVOT")) {
                     throw Untranslatable("crosstab queries (TRANSFORM ... PIVOT) have no SQLite equivalent.");
                 } else if (topLevel && i == 0 && IsWord(n, "PARAMETERS")) {
@@ -484,8 +483,38 @@ bool IsCompoundWord(const Node& n)
     return IsWord(n, "UNION") || IsWord(n, "EXCEPT") || IsWord(n, "INTERSECT");
 }
 
-// SELECT [ALL|DISTINCT] TOP n ... becomes ... LIMIT n at the end of that select.
-void RewriteTop(Nodes& seq)
+// The LIMIT of SELECT TOP n [PERCENT] for the select seq[s, e) whose TOP clause is already removed. As in Access:
+// - n PERCENT is that share of the rows, rounded up;
+// - with ORDER BY, every row that ties with the last one on the sort keys comes along too (counted with rank()
+//   over the same keys); not for DISTINCT, whose ties would need the distinct rows ranked.
+// `full` is false inside parentheses, where the select may refer to the enclosing query and so cannot be
+// repeated in the limit: there TOP n is a plain LIMIT n and PERCENT is refused.
+std::string TopLimit(const Nodes& seq, std::size_t s, std::size_t e, const std::string& count, bool percent, bool full)
+{
+    if (!full) {
+        if (percent) throw Untranslatable("TOP ... PERCENT inside parentheses is not supported.");
+        return count;
+    }
+    std::size_t from = e;
+    std::size_t order = e;
+    for (std::size_t i = s + 1; i < e; ++i) {
+        if (from == e && IsWord(seq[i], "FROM")) from = i;
+        if (IsWord(seq[i], "ORDER") && i + 1 < e && IsWord(seq[i + 1], "BY")) order = i;
+    }
+    const std::string rest = from < order ? " " + Text(seq, from, order) : std::string();
+    std::string rows = count;
+    if (percent) {
+        const std::string share = "(SELECT count(*) FROM (SELECT 1" + rest + ")) * (" + count + ") / 100.0";
+        rows = "(SELECT CAST(x AS INTEGER) + (x > CAST(x AS INTEGER)) FROM (SELECT " + share + " AS x))";
+    }
+    const bool distinct = IsWord(seq[s + 1], "DISTINCT");
+    if (order == e || distinct) return rows;
+    return "(SELECT count(*) FROM (SELECT rank() OVER (ORDER BY " + Text(seq, order + 2, e) + ") AS r" + rest +
+           ") WHERE r <= " + rows + ")";
+}
+
+// SELECT [ALL|DISTINCT] TOP n [PERCENT] ... becomes ... LIMIT at the end of that select (see TopLimit).
+void RewriteTop(Nodes& seq, bool nested)
 {
     const bool compound = std::any_of(seq.begin(), seq.end(), IsCompoundWord);
     for (std::size_t s = 0; s < seq.size(); ++s) {
@@ -497,19 +526,20 @@ void RewriteTop(Nodes& seq)
             (seq[t + 1].token != SqlTokenKind::Number && seq[t + 1].token != SqlTokenKind::Parameter) ||
             seq[t + 1].kind != Node::Kind::Token)
             throw Untranslatable("TOP must be followed by a number.");
-        if (t + 2 < seq.size() && IsWord(seq[t + 2], "PERCENT"))
-            throw Untranslatable("TOP ... PERCENT is not supported; use TOP with a number of rows.");
+        const bool percent = t + 2 < seq.size() && IsWord(seq[t + 2], "PERCENT");
         const std::string count = seq[t + 1].text;
-        seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(t), seq.begin() + static_cast<std::ptrdiff_t>(t + 2));
+        seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(t),
+                  seq.begin() + static_cast<std::ptrdiff_t>(t + (percent ? 3 : 2)));
         std::size_t e = s + 1;
         while (e < seq.size() && !IsCompoundWord(seq[e]) && !IsSymbol(seq[e], ";")) ++e;
+        const std::string limit = TopLimit(seq, s, e, count, percent, !nested && !compound);
         if (compound) {
-            std::string wrapped = "SELECT * FROM (" + Text(seq, s, e) + " LIMIT " + count + ")";
+            std::string wrapped = "SELECT * FROM (" + Text(seq, s, e) + " LIMIT " + limit + ")";
             Node replacement = Raw(std::move(wrapped), seq[s].leading);
             seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(s), seq.begin() + static_cast<std::ptrdiff_t>(e));
             seq.insert(seq.begin() + static_cast<std::ptrdiff_t>(s), std::move(replacement));
         } else {
-            seq.insert(seq.begin() + static_cast<std::ptrdiff_t>(e), Raw("LIMIT " + count, " "));
+            seq.insert(seq.begin() + static_cast<std::ptrdiff_t>(e), Raw("LIMIT " + limit, " "));
         }
     }
 }
@@ -544,7 +574,8 @@ void NameExpressions(Nodes& seq, int& counter)
     for (std::size_t s = 0; s < seq.size(); ++s) {
         if (!IsWord(seq[s], "SELECT")) continue;
         std::size_t i = s + 1;
-        if (i < seq.size() && (IsWord(seq[i], "ALL") || IsWord(seq[i], "DISTINCT"))) ++i;
+        if (i < seq.size() && (IsWord(seq[i], "ALL") || IsWord(seq[i], "DISTINCT") || IsWord(seq[i], "DISTINCTROW")))
+            ++i;
         if (i < seq.size() && IsWord(seq[i], "TOP")) i += (i + 2 < seq.size() && IsWord(seq[i + 2], "PERCENT")) ? 3 : 2;
         std::size_t itemStart = i;
         for (; i <= seq.size(); ++i) {
@@ -565,10 +596,12 @@ void NameExpressions(Nodes& seq, int& counter)
     }
 }
 
-void RewriteLevel(Nodes& seq, int& expressionCounter)
+void RewriteDistinctRow(Nodes& seq);
+
+void RewriteLevel(Nodes& seq, int& expressionCounter, bool nested)
 {
     for (Node& n : seq) {
-        if (n.kind == Node::Kind::Group) RewriteLevel(n.children, expressionCounter);
+        if (n.kind == Node::Kind::Group) RewriteLevel(n.children, expressionCounter, true);
     }
     RewriteOperator(seq, IsPowerOp, 10, "access_pow", "^");
     RewriteArithmetic(seq, {{{"*", "access_mul"}, {"/", "access_div"}}}, 8);
@@ -577,7 +610,8 @@ void RewriteLevel(Nodes& seq, int& expressionCounter)
     RewriteArithmetic(seq, {{{"+", "access_add"}, {"-", "access_sub"}}}, 5);
     RewriteOperator(seq, IsConcatOp, 4, "access_concat", "&");
     NameExpressions(seq, expressionCounter);
-    RewriteTop(seq);
+    RewriteDistinctRow(seq);
+    RewriteTop(seq, nested);
 }
 
 // ---- statement forms ----
@@ -666,6 +700,78 @@ void ParseJoins(const Nodes& seq, std::size_t begin, std::size_t end, JoinList& 
             if (c == i + 1) throw Untranslatable("a join condition after ON is missing.");
             list.conditions.push_back(Text(seq, i + 1, c));
             i = c;
+        }
+    }
+}
+
+// Qualifiers (the "t" of t.x) used anywhere in seq[begin, end), upper-cased; false when a column is named without
+// one or the list selects "*".
+bool CollectQualifiers(const Nodes& seq, std::size_t begin, std::size_t end, std::set<std::string>& qualifiers)
+{
+    for (std::size_t i = begin; i < end; ++i) {
+        const Node& n = seq[i];
+        if (IsGroup(n)) {
+            if (!CollectQualifiers(n.children, 0, n.children.size(), qualifiers)) return false;
+            continue;
+        }
+        if (IsSymbol(n, "*") && (i == begin || !IsSymbol(seq[i - 1], "."))) {
+            const bool operand = i > begin && IsPrimary(seq[i - 1]);
+            if (!operand) return false;
+        }
+        if (n.kind != Node::Kind::Token || (n.token != SqlTokenKind::Word && n.token != SqlTokenKind::QuotedName))
+            continue;
+        if (n.token == SqlTokenKind::Word && IsKeyword(n)) continue;
+        const bool qualifier = i + 1 < end && IsSymbol(seq[i + 1], ".");
+        const bool qualified = i > begin && IsSymbol(seq[i - 1], ".");
+        const bool call = i + 1 < end && IsGroup(seq[i + 1]);
+        if (qualifier) {
+            qualifiers.insert(UpperAscii(NameOf(n)));
+        } else if (!qualified && !call) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// SELECT DISTINCTROW keeps one row per distinct record of the tables whose fields it selects. On one table, with
+// GROUP BY, or when fields of every table are selected each row already is one, and the word changes nothing.
+// Otherwise (a join selecting fields of some of its tables only) DISTINCT comes closest: it also merges rows of
+// different records whose selected values are the same.
+void RewriteDistinctRow(Nodes& seq)
+{
+    for (std::size_t s = 0; s + 1 < seq.size(); ++s) {
+        if (!IsWord(seq[s], "SELECT") || !IsWord(seq[s + 1], "DISTINCTROW")) continue;
+        std::size_t e = s + 2;
+        while (e < seq.size() && !IsCompoundWord(seq[e]) && !IsSymbol(seq[e], ";")) ++e;
+        const std::size_t from = FindWord(seq, "FROM", s + 2);
+        bool changesNothing = from >= e || FindWord(seq, "GROUP", s + 2) < e;
+        if (!changesNothing) {
+            std::size_t fromEnd = from + 1;
+            while (fromEnd < e && !IsWord(seq[fromEnd], "WHERE") && !IsWord(seq[fromEnd], "GROUP") &&
+                   !IsWord(seq[fromEnd], "HAVING") && !IsWord(seq[fromEnd], "ORDER"))
+                ++fromEnd;
+            JoinList joins;
+            std::set<std::string> qualifiers;
+            try {
+                ParseJoins(seq, from + 1, fromEnd, joins);
+            } catch (const Untranslatable&) {
+                joins.tables.clear();  // not a plain table list: keep the closest reading
+            }
+            if (joins.tables.size() == 1) {
+                changesNothing = true;
+            } else if (!joins.tables.empty() && CollectQualifiers(seq, s + 2, from, qualifiers)) {
+                changesNothing = std::all_of(joins.tables.begin(), joins.tables.end(), [&](const TableRef& t) {
+                    return qualifiers.count(UpperAscii(t.reference)) > 0;
+                });
+            } else if (!joins.tables.empty()) {
+                changesNothing = true;  // "*" or unqualified names: fields of every table may be selected
+            }
+        }
+        if (changesNothing) {
+            seq[s + 2].leading = seq[s + 1].leading.empty() ? seq[s + 2].leading : seq[s + 1].leading;
+            seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(s + 1));
+        } else {
+            seq[s + 1].text = "DISTINCT";
         }
     }
 }
@@ -850,7 +956,7 @@ Result<std::string> AccessSqlTranslator::Translate(std::string_view sql, Target 
         }
         RewriteTokens(root, true, target == Target::AccessFile ? "-1" : "1");
         int expressionCounter = 1000;
-        RewriteLevel(root, expressionCounter);
+        RewriteLevel(root, expressionCounter, false);
         RewriteStatement(root);
         std::string out;
         AppendNodes(out, root, 0, root.size(), true);

@@ -17,9 +17,10 @@ namespace vorlix::db {
 /// - [bracketed] and `quoted` names become "double-quoted" names; "double-quoted" and 'single-quoted' texts become
 ///   'single-quoted' texts; #date# literals become date texts ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS");
 /// - True and Yes become -1 (Access's True; 1 for SQLite files, whose booleans are 1), False and No become 0;
-///   DISTINCTROW becomes DISTINCT; WITH OWNERACCESS OPTION is dropped;
-/// - SELECT TOP n becomes LIMIT n at the end of that select (a select inside a UNION is wrapped so that its limit
-///   stays its own);
+///   DISTINCTROW is dropped where it changes nothing (one table, GROUP BY, fields of every joined table selected)
+///   and becomes DISTINCT otherwise; WITH OWNERACCESS OPTION is dropped;
+/// - SELECT TOP n [PERCENT] becomes a LIMIT at the end of that select (a select inside a UNION is wrapped so that
+///   its limit stays its own): with ORDER BY it takes the rows that tie with the n-th too, PERCENT rounds up;
 /// - the operators & (text concatenation, Null-tolerant), ^, \, Mod, + - * and / become calls of access_concat,
 ///   access_pow, access_intdiv, access_mod, access_add, access_sub, access_mul and access_div with the operands
 ///   Access gives them (so "/" divides in floating point, "+" joins texts, dates take days, money stays exact);
@@ -31,8 +32,9 @@ namespace vorlix::db {
 /// LIKE patterns need no change: the registered like() reads both the * ? # wildcards and % _.
 ///
 /// Fails, with a message that names the statement and the reason, on what has no SQLite equivalent: crosstab
-/// queries (TRANSFORM ... PIVOT), PARAMETERS declarations, TOP n PERCENT, tables in other files (IN '...'),
-/// form references (Forms!x), outer joins in UPDATE, more than one statement, and text that does not tokenise.
+/// queries (TRANSFORM ... PIVOT), PARAMETERS declarations, TOP n PERCENT inside parentheses or a UNION, tables in other
+/// files (IN '...'), form references (Forms!x), outer joins in UPDATE, more than one statement, and text that does not
+/// tokenise.
 class AccessSqlTranslator {
 public:
     /// The kind of file the statement runs on.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/db/AccessTableReader.h"
+#include "core/db/AccessTextOrder.h"
 #include "core/db/SqliteStatement.h"
 
 namespace vorlix::db {
@@ -203,7 +204,7 @@ std::string AccessTableModule::ColumnDefinitions(const std::vector<AccessColumn>
     std::vector<FieldInfo> fields;
     fields.reserve(columns.size());
     for (const AccessColumn& c : columns) fields.push_back(c.field);
-    return SqliteColumnDefinitions(fields);
+    return SqliteColumnDefinitions(fields, AccessTextOrder::kCollation);
 }
 
 }  // namespace vorlix::db

@@ -25,7 +25,8 @@ public:
     /// Creates main."table" over the Access table of that name.
     static Status CreateTable(sqlite3* db, std::string_view table);
 
-    /// The column definitions of a table as SQLite declares them (`SqliteColumnDefinitions` of its fields).
+    /// The column definitions of a table as SQLite declares them (`SqliteColumnDefinitions` of its fields, text in the
+    /// `AccessTextOrder` collation).
     static std::string ColumnDefinitions(const std::vector<AccessColumn>& columns);
 };
 

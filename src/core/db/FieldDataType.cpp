@@ -122,14 +122,17 @@ FieldInfo FieldFromDeclaration(std::string_view name, std::string_view declaredT
     return field;
 }
 
-std::string SqliteColumnDefinitions(const std::vector<FieldInfo>& fields)
+std::string SqliteColumnDefinitions(const std::vector<FieldInfo>& fields, std::string_view textCollation)
 {
     std::string out;
     for (const FieldInfo& f : fields) {
         if (!out.empty()) out += ", ";
         out += QuoteIdentifier(f.name);
         if (!f.declaredType.empty()) out += " " + f.declaredType;
-        if (f.type == FieldDataType::WideString || f.type == FieldDataType::WideMemo) out += " COLLATE NOCASE";
+        if (f.type == FieldDataType::WideString || f.type == FieldDataType::WideMemo) {
+            out += " COLLATE ";
+            out += textCollation;
+        }
     }
     return out;
 }

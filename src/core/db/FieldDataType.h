@@ -84,7 +84,8 @@ struct FieldInfo {
 FieldInfo FieldFromDeclaration(std::string_view name, std::string_view declaredType, bool isPrimaryKeyRowid = false);
 
 /// The column definitions of a table as SQLite declares them: "name" TYPE (just "name" for a field without a
-/// declared type), text columns compared without regard to case (as Access compares them).
-std::string SqliteColumnDefinitions(const std::vector<FieldInfo>& fields);
+/// declared type), text columns with the collation `textCollation` (NOCASE: without regard to case, as Access
+/// compares them as closely as a plain SQLite file can).
+std::string SqliteColumnDefinitions(const std::vector<FieldInfo>& fields, std::string_view textCollation = "NOCASE");
 
 }  // namespace vorlix::db

@@ -2,22 +2,75 @@
 // Copyright (C) 2026 The Vorlix developers
 #include "core/db/SqliteExporter.h"
 
+#include <cctype>
 #include <random>
 
 #include "core/db/AccessProvider.h"
 #include "core/db/AccessSqlTranslator.h"
+#include "core/db/QueryCursor.h"
 #include "core/db/SqliteStatement.h"
 
 namespace vorlix::db {
 namespace {
+
+// Adds a line to vorlix_export_notes, made when the first line comes.
+Status Note(sqlite3* target, const std::string& name, const std::string& copiedAs, const std::string& text)
+{
+    if (Status s =
+            ExecSqlite(target, "CREATE TABLE IF NOT EXISTS vorlix_export_notes(name TEXT, copied_as TEXT, note TEXT)");
+        !s)
+        return s;
+    auto note = PrepareSqlite(target, "INSERT INTO vorlix_export_notes VALUES (?, ?, ?)");
+    if (!note) return note.status();
+    sqlite3_bind_text(note->get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(note->get(), 2, copiedAs.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(note->get(), 3, text.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(note->get()) != SQLITE_DONE) return Status::Error(sqlite3_errmsg(target));
+    return Status::Ok();
+}
+
+std::string IndexColumns(const AccessIndex& index)
+{
+    std::string out;
+    for (std::size_t c = 0; c < index.columns.size(); ++c)
+        out += (c ? ", " : "") + QuoteIdentifier(index.columns[c]) + (index.descending[c] ? " DESC" : "");
+    return out;
+}
+
+// The indexes of an Access table other than its primary key, made once the rows are in. One that SQLite refuses
+// is left out with a note.
+Status CopyIndexes(sqlite3* target, const std::string& table, const std::vector<AccessIndex>& indexes)
+{
+    for (const AccessIndex& index : indexes) {
+        if (index.primaryKey) continue;
+        const std::string sql = std::string("CREATE ") + (index.unique ? "UNIQUE " : "") + "INDEX " +
+                                QuoteIdentifier(table + "." + index.name) + " ON " + QuoteIdentifier(table) + "(" +
+                                IndexColumns(index) + ")";
+        if (Status s = ExecSqlite(target, sql); !s) {
+            if (Status n = Note(target, table + "." + index.name, "not copied", "index: " + s.message()); !n) return n;
+        }
+    }
+    return Status::Ok();
+}
 
 Status CopyTable(Connection& source, sqlite3* target, const std::string& table, ProgressSink& progress)
 {
     auto fields = source.Fields(table);
     if (!fields) return fields.status();
     const std::string name = QuoteIdentifier(table);
-    if (Status s = ExecSqlite(target, "CREATE TABLE " + name + "(" + SqliteColumnDefinitions(*fields) + ")"); !s)
-        return s;
+    std::vector<AccessIndex> indexes;
+    if (source.Access()) {
+        if (auto read = source.Access()->File().Indexes(table)) {
+            indexes = std::move(*read);
+        } else if (Status n = Note(target, table, "table without indexes", read.message()); !n) {
+            return n;
+        }
+    }
+    std::string definitions = SqliteColumnDefinitions(*fields);
+    for (const AccessIndex& index : indexes) {
+        if (index.primaryKey) definitions += ", PRIMARY KEY (" + IndexColumns(index) + ")";
+    }
+    if (Status s = ExecSqlite(target, "CREATE TABLE " + name + "(" + definitions + ")"); !s) return s;
     // Read straight from the source's SQLite side (no dialect translation needed for a plain scan).
     std::string select = "SELECT ";
     std::string insert = "INSERT INTO " + name + " VALUES (";
@@ -43,6 +96,78 @@ Status CopyTable(Connection& source, sqlite3* target, const std::string& table, 
         if (sqlite3_step(writer->get()) != SQLITE_DONE) return Status::Error(sqlite3_errmsg(target));
         sqlite3_reset(writer->get());
         if (!ticker.Tick(++rows)) return Status::Cancelled("The copy was cancelled.");
+    }
+    return CopyIndexes(target, table, indexes);
+}
+
+// True when the translated SQL of a saved query runs in any SQLite: it calls none of the functions only a Vorlix
+// connection has and uses no LIKE (whose Access wildcards plain SQLite reads otherwise).
+bool IsPlainSqlite(const std::string& sql)
+{
+    std::string lower;
+    lower.reserve(sql.size());
+    for (char c : sql) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find("access_") == std::string::npos && lower.find("like") == std::string::npos;
+}
+
+// Stores the rows a saved query gives now as a table of the same name.
+Status StoreRows(Connection& source, sqlite3* target, const std::string& name)
+{
+    auto cursor = source.Query("SELECT * FROM [" + name + "]");
+    if (!cursor) return cursor.status();
+    sqlite3_stmt* reader = (*cursor)->Statement();
+    const int columns = sqlite3_column_count(reader);
+    std::string create = "CREATE TABLE " + QuoteIdentifier(name) + "(";
+    std::string insert = "INSERT INTO " + QuoteIdentifier(name) + " VALUES (";
+    for (int c = 0; c < columns; ++c) {
+        const char* column = sqlite3_column_name(reader, c);
+        const char* type = sqlite3_column_decltype(reader, c);
+        create += (c ? ", " : "") + QuoteIdentifier(column ? column : "");
+        if (type) create += std::string(" ") + type;
+        insert += c ? ", ?" : "?";
+    }
+    if (Status s = ExecSqlite(target, create + ")"); !s) return s;
+    auto writer = PrepareSqlite(target, insert + ")");
+    if (!writer) return writer.status();
+    for (;;) {
+        const int rc = sqlite3_step(reader);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) return Status::Error(sqlite3_errmsg(source.Handle()));
+        for (int c = 0; c < columns; ++c) sqlite3_bind_value(writer->get(), c + 1, sqlite3_column_value(reader, c));
+        if (sqlite3_step(writer->get()) != SQLITE_DONE) return Status::Error(sqlite3_errmsg(target));
+        sqlite3_reset(writer->get());
+    }
+    return Status::Ok();
+}
+
+// The saved queries of an Access file: a view where its SQL is plain SQLite, else its rows as a table; what became
+// of each one is written to the table vorlix_export_notes (which also names the indexes that could not be made).
+Status CopySavedQueries(Connection& source, sqlite3* target)
+{
+    for (const SavedQuery& query : source.Access()->SavedQueries()) {
+        std::string kind = "not copied";
+        std::string text;
+        if (!query.IsView()) {
+            text = "an action, crosstab or parameter query: only row-returning queries are copied";
+        } else if (!query.problem.empty()) {
+            text = "it cannot run here: " + query.problem;
+        } else if (auto translated = AccessSqlTranslator::Translate(query.sql); !translated) {
+            text = translated.message();
+        } else if (IsPlainSqlite(*translated)) {
+            if (Status s = ExecSqlite(target, "CREATE VIEW " + QuoteIdentifier(query.name) + " AS " + *translated); s) {
+                kind = "view";
+                text = "the saved query as a view";
+            } else {
+                text = s.message();
+            }
+        } else if (Status s = StoreRows(source, target, query.name); s) {
+            kind = "rows";
+            text = "the rows the saved query gave when copied: its SQL needs Access functions that plain SQLite lacks";
+        } else {
+            ExecSqlite(target, "DROP TABLE IF EXISTS " + QuoteIdentifier(query.name));
+            text = s.message();
+        }
+        if (Status s = Note(target, query.name, kind, text); !s) return s;
     }
     return Status::Ok();
 }
@@ -90,12 +215,7 @@ Status SqliteExporter::Export(Connection& source, const std::filesystem::path& t
             progress.Advance(static_cast<std::int64_t>(t + 1));
         }
         if (source.Access()) {
-            for (const SavedQuery& query : source.Access()->SavedQueries()) {
-                if (!query.IsView() || !query.problem.empty()) continue;
-                auto translated = AccessSqlTranslator::Translate(query.sql);
-                if (!translated) continue;
-                ExecSqlite(raw, "CREATE VIEW " + QuoteIdentifier(query.name) + " AS " + *translated);
-            }
+            if (Status s = CopySavedQueries(source, raw); !s) return fail("saved queries: " + s.message());
         }
         if (Status s = ExecSqlite(raw, "COMMIT"); !s) return fail(s.message());
         if (sqlite3_close(db.release()) != SQLITE_OK) return fail("the file could not be closed.");

@@ -13,6 +13,7 @@
 #include "core/db/DbInfoReport.h"
 #include "core/db/GridCsv.h"
 #include "core/db/SqliteExporter.h"
+#include "core/db/SqliteStatement.h"
 
 namespace vorlix::db {
 namespace {
@@ -259,7 +260,9 @@ TEST(AccessToSqlite, CopiesTablesTypesAndBytesIntoAnEditableFile)
     auto fields = copy->Fields("Test");
     ASSERT_TRUE(fields.ok());
     EXPECT_EQ((*fields)[0].type, FieldDataType::AutoInc);
-    ASSERT_TRUE(copy->Execute("UPDATE Test SET UnknownComplex = 9").ok());
+    ASSERT_TRUE(copy->Execute("UPDATE Test SET UnknownFix = NULL").ok());
+    // The unique index of the Access table came along.
+    EXPECT_FALSE(copy->Execute("UPDATE Test SET UnknownComplex = 9").ok());
     // A second export over an existing file replaces it whole.
     ASSERT_TRUE(SqliteExporter::Export(*source, target).ok());
 }
@@ -278,6 +281,51 @@ TEST(AccessToSqlite, CarriesSavedQueriesOverAsViews)
               "\"Côte de Blaye\",263.5");
     EXPECT_EQ(GridCsvLine(SelectGrid(*copy, "SELECT CompanyName FROM Customers WHERE City = 'helsinki'"), 1),
               "\"Wilman Kala\"");
+}
+
+// The copy opens in any SQLite, without the functions of a Vorlix connection: every view and table reads, and the
+// notes say what became of each saved query.
+TEST(AccessToSqlite, ReadsInPlainSqliteWithKeysAndIndexes)
+{
+    VORLIX_SHARED_FILE_OR_SKIP(path, "access/mdbtestdata/nwind.mdb");
+    vorlix::test::TemporaryFolder folder;
+    auto source = OpenDatabase(path);
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(SqliteExporter::Export(*source, folder / "nwind.sqlite").ok());
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((folder / "nwind.sqlite").string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    DatabasePtr db(raw);
+    auto text = [&](const std::string& sql) {
+        auto statement = PrepareSqlite(raw, sql);
+        if (!statement) return "ERROR: " + statement.message();
+        std::string out;
+        int rc;
+        while ((rc = sqlite3_step(statement->get())) == SQLITE_ROW) {
+            if (!out.empty()) out += "|";
+            const auto* value = sqlite3_column_text(statement->get(), 0);
+            out += value ? reinterpret_cast<const char*>(value) : "";
+        }
+        return rc == SQLITE_DONE ? out : "ERROR: " + std::string(sqlite3_errmsg(raw));
+    };
+    const std::string names = text("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')");
+    std::size_t start = 0;
+    while (start < names.size()) {
+        const std::size_t end = std::min(names.find('|', start), names.size());
+        const std::string name = names.substr(start, end - start);
+        EXPECT_EQ(text("SELECT count(*) FROM " + QuoteIdentifier(name)).rfind("ERROR", 0), std::string::npos) << name;
+        start = end + 1;
+    }
+    EXPECT_EQ(text("SELECT copied_as FROM vorlix_export_notes WHERE name = 'Order Subtotals'"), "rows");
+    EXPECT_EQ(text("SELECT copied_as FROM vorlix_export_notes WHERE name = 'Ten Most Expensive Products'"), "view");
+    EXPECT_EQ(text("SELECT copied_as FROM vorlix_export_notes WHERE name = 'Invoices Filter'"), "not copied");
+    EXPECT_EQ(text("SELECT Subtotal FROM [Order Subtotals] WHERE OrderID = 10429"), "1441.38");
+    // Primary keys and indexes come along.
+    EXPECT_EQ(text("SELECT name FROM pragma_table_info('Order Details') WHERE pk > 0 ORDER BY pk"),
+              "OrderID|ProductID");
+    EXPECT_EQ(text("SELECT name FROM pragma_index_info('Customers.City')"), "City");
+    EXPECT_EQ(text("SELECT \"unique\" FROM pragma_index_list('Categories') WHERE name = 'Categories.CategoryName'"),
+              "1");
 }
 
 // Damaged, foreign and protected files with an Access extension: a message naming the file, no crash.

@@ -56,5 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"SELECT Count(*) FROM Products WHERE Discontinued = Yes OR Discontinued = 1", "8"},
                       AnswerCase{"SELECT Discontinued FROM Products WHERE ProductID = 5", "True"}));
 
+INSTANTIATE_TEST_SUITE_P(
+    TextOrder, NorthwindAnswer,
+    ::testing::Values(
+        // Århus sorts among the A's (after Anchorage), not after Z.
+        AnswerCase{"SELECT City FROM Customers WHERE City < 'B' ORDER BY City DESC", "Århus"},
+        AnswerCase{"SELECT Count(*) FROM Customers WHERE City = 'MÜNCHEN' OR City = 'munchen'", "1"},
+        // Case does not count in joins and UNION: the same 179 pairs as the join on City itself, the same 69 cities as
+        // SELECT DISTINCT City.
+        AnswerCase{"SELECT Count(*) FROM Customers AS c INNER JOIN Customers AS d ON c.City = d.City", "179"},
+        AnswerCase{"SELECT Count(*) FROM Customers AS c INNER JOIN Customers AS d ON c.City = UCase(d.City)", "179"},
+        AnswerCase{"SELECT Count(*) FROM (SELECT DISTINCT City FROM Customers)", "69"},
+        AnswerCase{"SELECT Count(*) FROM (SELECT City FROM Customers UNION SELECT UCase(City) FROM Customers)", "69"}));
+
 }  // namespace
 }  // namespace vorlix::db

@@ -188,6 +188,21 @@ INSTANTIATE_TEST_SUITE_P(
                                      "ERROR: Cannot translate the SQL statement \"SELECT #5-Juno-96#\": "
                                      "the date literal #5-Juno-96# is not a date."}));
 
+INSTANTIATE_TEST_SUITE_P(
+    NamedFormats, Expression,
+    ::testing::Values(ExpressionCase{"Format(0.125, 'Percent')", "12.50%"},
+                      ExpressionCase{"Format('0.5', 'PERCENT')", "50.00%"},
+                      ExpressionCase{"Format(1234.5, 'Currency')", "$1,234.50"},
+                      ExpressionCase{"Format(-1234.5, 'Currency')", "($1,234.50)"},
+                      ExpressionCase{"Format(-1234.5, 'Standard')", "-1,234.50"},
+                      ExpressionCase{"Format(1234.5, 'Fixed')", "1234.50"},
+                      ExpressionCase{"Format(1234.5, 'Scientific')", "1.23E+03"},
+                      ExpressionCase{"Format(1234.5, 'General Number')", "1234.5"},
+                      ExpressionCase{"Format(True, 'Yes/No')", "Yes"},
+                      ExpressionCase{"Format(0, 'True/False')", "False"}, ExpressionCase{"Format(-1, 'On/Off')", "On"},
+                      ExpressionCase{"Format(0, 'On/Off')", "Off"},
+                      ExpressionCase{"Format(#2021-03-04#, 'Long Date')", "Thursday, March 4, 2021"}));
+
 struct FormatCase {
     double value;
     const char* pattern;
@@ -266,6 +281,52 @@ TEST(Aggregates, FirstLastStdevVar)
     sqlite3_finalize(s);
     sqlite3_close(db);
 }
+
+struct TopCase {
+    const char* sql;
+    const char* names;  // the rows' first column, joined with "|"
+};
+
+class TopRows : public ::testing::TestWithParam<TopCase> {};
+
+TEST_P(TopRows, TakeTiesAndRoundPercentUp)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    ASSERT_TRUE(AccessSqlFunctions::Register(db));
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE s(name, score); INSERT INTO s VALUES ('a', 40), ('b', 30), ('c', 30), "
+                           "('d', 20), ('e', 10);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    auto sql = AccessSqlTranslator::Translate(GetParam().sql);
+    ASSERT_TRUE(sql.ok()) << sql.message();
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql->c_str(), -1, &s, nullptr), SQLITE_OK) << sqlite3_errmsg(db) << "\n" << *sql;
+    std::string names;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        if (!names.empty()) names += "|";
+        names += reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    }
+    EXPECT_EQ(names, GetParam().names) << GetParam().sql;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, TopRows,
+    ::testing::Values(TopCase{"SELECT TOP 1 name FROM s ORDER BY score DESC", "a"},
+                      TopCase{"SELECT TOP 2 name FROM s ORDER BY score DESC", "a|b|c"},
+                      TopCase{"SELECT TOP 3 name FROM s ORDER BY score DESC", "a|b|c"},
+                      TopCase{"SELECT TOP 2 name FROM s WHERE score < 40 ORDER BY score DESC, name", "b|c"},
+                      TopCase{"SELECT TOP 2 name FROM s ORDER BY score DESC, name", "a|b"},
+                      TopCase{"SELECT TOP 40 PERCENT name FROM s ORDER BY score DESC", "a|b|c"},
+                      TopCase{"SELECT TOP 30 PERCENT name FROM s ORDER BY score", "e|d"},
+                      TopCase{"SELECT TOP 10 PERCENT name FROM s ORDER BY score", "e"},
+                      TopCase{"SELECT TOP 100 PERCENT name FROM s ORDER BY score, name", "e|d|b|c|a"},
+                      TopCase{"SELECT TOP 1 score, Count(*) FROM s GROUP BY score ORDER BY Count(*) DESC", "30"},
+                      TopCase{"SELECT DISTINCT TOP 2 score FROM s ORDER BY score DESC", "40|30"},
+                      TopCase{"SELECT TOP 2 name FROM s", "a|b"}));
 
 struct SumCase {
     const char* rows;  // the VALUES list of one column

@@ -46,16 +46,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Top, Translation,
-    ::testing::Values(TranslationCase{"SELECT TOP 1000 [ID], [Name] FROM [Stations]",
-                                      R"(SELECT "ID", "Name" FROM "Stations" LIMIT 1000)"},
-                      TranslationCase{"SELECT DISTINCT TOP 5 a FROM t ORDER BY a;",
-                                      "SELECT DISTINCT a FROM t ORDER BY a LIMIT 5;"},
-                      TranslationCase{"SELECT * FROM t WHERE x IN (SELECT TOP 1 y FROM u ORDER BY y DESC)",
-                                      "SELECT * FROM t WHERE x IN (SELECT y FROM u ORDER BY y DESC LIMIT 1)"},
-                      TranslationCase{"SELECT TOP 2 a FROM t UNION SELECT b FROM u",
-                                      "SELECT * FROM (SELECT a FROM t LIMIT 2) UNION SELECT b FROM u"},
-                      TranslationCase{"SELECT DISTINCTROW a FROM t", "SELECT DISTINCT a FROM t"},
-                      TranslationCase{"SELECT a FROM t WITH OWNERACCESS OPTION;", "SELECT a FROM t;"}));
+    ::testing::Values(
+        TranslationCase{"SELECT TOP 1000 [ID], [Name] FROM [Stations]",
+                        R"(SELECT "ID", "Name" FROM "Stations" LIMIT 1000)"},
+        TranslationCase{"SELECT DISTINCT TOP 5 a FROM t ORDER BY a;", "SELECT DISTINCT a FROM t ORDER BY a LIMIT 5;"},
+        TranslationCase{"SELECT * FROM t WHERE x IN (SELECT TOP 1 y FROM u ORDER BY y DESC)",
+                        "SELECT * FROM t WHERE x IN (SELECT y FROM u ORDER BY y DESC LIMIT 1)"},
+        TranslationCase{"SELECT TOP 2 a FROM t UNION SELECT b FROM u",
+                        "SELECT * FROM (SELECT a FROM t LIMIT 2) UNION SELECT b FROM u"},
+        TranslationCase{"SELECT TOP 3 a FROM t WHERE b > 1 ORDER BY a DESC",
+                        "SELECT a FROM t WHERE b > 1 ORDER BY a DESC LIMIT (SELECT count(*) FROM "
+                        "(SELECT rank() OVER (ORDER BY a DESC) AS r FROM t WHERE b > 1) WHERE r <= 3)"},
+        TranslationCase{"SELECT TOP 25 PERCENT a FROM t",
+                        "SELECT a FROM t LIMIT (SELECT CAST(x AS INTEGER) + (x > CAST(x AS INTEGER)) "
+                        "FROM (SELECT (SELECT count(*) FROM (SELECT 1 FROM t)) * (25) / 100.0 AS x))"},
+        TranslationCase{"SELECT DISTINCTROW a FROM t", "SELECT a FROM t"},
+        TranslationCase{"SELECT DISTINCTROW t.a, Sum(u.b) FROM t INNER JOIN u ON t.k = u.k GROUP BY t.a",
+                        R"(SELECT t.a, access_sum(u.b) AS "Expr1000" FROM t INNER JOIN u ON t.k = u.k GROUP BY t.a)"},
+        TranslationCase{"SELECT DISTINCTROW t.a, u.b FROM t INNER JOIN u ON t.k = u.k",
+                        "SELECT t.a, u.b FROM t INNER JOIN u ON t.k = u.k"},
+        TranslationCase{"SELECT DISTINCTROW t.a FROM t INNER JOIN u ON t.k = u.k",
+                        "SELECT DISTINCT t.a FROM t INNER JOIN u ON t.k = u.k"},
+        TranslationCase{"SELECT DISTINCTROW [T].[a], [T].b FROM [T], u WHERE [T].k = u.k",
+                        R"(SELECT DISTINCT "T"."a", "T".b FROM "T", u WHERE "T".k = u.k)"},
+        TranslationCase{"SELECT a FROM t WITH OWNERACCESS OPTION;", "SELECT a FROM t;"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Operators, Translation,
@@ -153,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
     Untranslatable, Refusal,
     ::testing::Values(RefusalCase{"TRANSFORM Count(x) SELECT a FROM t GROUP BY a PIVOT b", "crosstab"},
                       RefusalCase{"PARAMETERS [Start] DateTime; SELECT * FROM t", "PARAMETERS"},
-                      RefusalCase{"SELECT TOP 10 PERCENT * FROM t", "PERCENT"},
+                      RefusalCase{"SELECT * FROM t WHERE x IN (SELECT TOP 10 PERCENT y FROM u)",
+                                  "PERCENT inside parentheses"},
                       RefusalCase{"SELECT * FROM t IN 'c:\\other.mdb'", "another database file"},
                       RefusalCase{"SELECT * FROM t WHERE id = [Forms]![Orders]![ID]", "Forms!Name"},
                       RefusalCase{"UPDATE a LEFT JOIN b ON a.id = b.id SET a.x = b.x", "LEFT or RIGHT JOIN"},
