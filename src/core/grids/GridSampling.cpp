@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Vorlix developers
 #include "core/grids/GridSampling.h"
 
+#include <algorithm>
+
 #include "core/util/NumberText.h"
 #include "core/util/Numbers.h"
 
@@ -14,22 +16,37 @@ int GridSampleDecimals(std::string_view setting)
     return decimals && *decimals >= 0 && *decimals <= 20 ? *decimals : 2;
 }
 
+std::vector<std::string> SampledGridColumn(const GridDataDB& grid, int rowCount, int xColumn, int yColumn,
+                                           int firstDataRow, int decimals,
+                                           const std::function<std::string_view(int col, int row)>& cell)
+{
+    std::vector<std::string> column(static_cast<std::size_t>(std::max(rowCount, 0)));
+    if (column.empty()) return column;
+    column[0] = grid.BaseName();
+    const auto coordinate = [&](int col, int row) { return ParseDecimalNumber(cell(col, row)).value_or(-99999.0); };
+    for (int row = std::max(firstDataRow - 1, 0); row < rowCount; ++row) {
+        const double x = coordinate(xColumn, row);
+        const double y = coordinate(yColumn, row);
+        const float value = grid.IsLoaded() ? grid.CellValue(grid.ColumnOfX(x), grid.RowOfY(y)) : kGridNull;
+        column[static_cast<std::size_t>(row)] = FormatText("%.*f", decimals, static_cast<double>(value));
+    }
+    return column;
+}
+
 Status SampleGridIntoTable(StringGrid& table, const GridDataDB& grid, int xColumn, int yColumn, int firstDataRow,
                            int decimals)
 {
     if (xColumn < 0 || yColumn < 0 || xColumn >= table.ColCount() || yColumn >= table.ColCount())
         return Status::Error("Incorrect X and Y Index set!");
+    std::vector<std::string> values =
+        SampledGridColumn(grid, table.RowCount(), xColumn, yColumn, firstDataRow, decimals,
+                          [&table](int col, int row) { return table.Cell(col, row); });
     const int column = table.ColCount();
     table.SetColCount(column + 1);
-    table.SetCell(column, 0, grid.BaseName());
-    const auto coordinate = [&](int col, int row) {
-        return ParseDecimalNumber(table.Cell(col, row)).value_or(-99999.0);
-    };
-    for (int row = std::max(firstDataRow - 1, 0); row < table.RowCount(); ++row) {
-        const double x = coordinate(xColumn, row);
-        const double y = coordinate(yColumn, row);
-        const float value = grid.IsLoaded() ? grid.CellValue(grid.ColumnOfX(x), grid.RowOfY(y)) : kGridNull;
-        table.SetCell(column, row, FormatText("%.*f", decimals, static_cast<double>(value)));
+    for (int row = 0; row < table.RowCount(); ++row) {
+        // Row 0 always carries the name; the rows above the data stay empty.
+        if (row == 0 || row >= std::max(firstDataRow - 1, 0))
+            table.SetCell(column, row, values[static_cast<std::size_t>(row)]);
     }
     return Status::Ok();
 }

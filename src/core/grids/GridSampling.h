@@ -2,6 +2,11 @@
 // Copyright (C) 2026 The Vorlix developers
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/grids/GridDataDB.h"
 #include "core/table/StringGrid.h"
 #include "core/util/Result.h"
@@ -18,5 +23,11 @@ int GridSampleDecimals(std::string_view setting);
 /// column is not a column of the table.
 Status SampleGridIntoTable(StringGrid& table, const GridDataDB& grid, int xColumn, int yColumn, int firstDataRow,
                            int decimals);
+
+/// The column SampleGridIntoTable appends, for a table of `rowCount` rows whose cells `cell`(col, row) gives:
+/// row 0 the grid's base name, rows from `firstDataRow` - 1 on the sampled values, the rows between empty.
+std::vector<std::string> SampledGridColumn(const GridDataDB& grid, int rowCount, int xColumn, int yColumn,
+                                           int firstDataRow, int decimals,
+                                           const std::function<std::string_view(int col, int row)>& cell);
 
 }  // namespace vorlix

@@ -55,6 +55,7 @@
 #include "ui/workspace/ExcelExport.h"
 #include "ui/workspace/FileGridModel.h"
 #include "ui/workspace/FileSaveCommands.h"
+#include "ui/workspace/GridSampleCommand.h"
 #include "ui/workspace/OptionsPage.h"
 #include "ui/workspace/PlaceholderPage.h"
 #include "ui/workspace/StatsPage.h"
@@ -117,6 +118,8 @@ TCSVMainForm::TCSVMainForm(Dialogs& dialogs, QString fileName, QStringList comma
         [this] { return SharedGrid(); }, this);
     saves_ = new FileSaveCommands(
         {table_, *csvData_, *options_, dialogs_, *work_}, [this] { return SharedGrid(); }, this);
+    gridSample_ =
+        new GridSampleCommand({table_, editor_, *roles_, *csvData_, *options_, dialogs_, *StatusBar1, *work_}, this);
     tableCommands_ =
         new TableCommandsController({table_, editor_, *csvData_->StringGrid1, *menus_, *roles_, dialogs_,
                                      [this] { return std::max(csvData_->CSpinEditFirstData->value() - 1, 0); },
@@ -204,6 +207,7 @@ void TCSVMainForm::ConnectHandlers()
     connect(m.PreviousFile1, &QAction::triggered, this, [this] { NextFileInDirectory(-1); });
     connect(m.LoadClipboard1, &QAction::triggered, this, &TCSVMainForm::LoadClipboard);
     connect(m.SaveToFile1, &QAction::triggered, saves_, &FileSaveCommands::SaveToFile);
+    connect(m.MenuSamplegridvalues, &QAction::triggered, gridSample_, &GridSampleCommand::Run);
     connect(m.SaveFixedWidth1, &QAction::triggered, saves_, &FileSaveCommands::SaveFixedWidth);
     connect(m.SaveOverwrite1, &QAction::triggered, this, &TCSVMainForm::SaveOverwrite);
     connect(m.Excel1, &QAction::triggered, this, &TCSVMainForm::ExportToExcel);

@@ -32,6 +32,7 @@ class DataGridDelegate;
 class DatesPage;
 class DistinctValuesPage;
 class FileSaveCommands;
+class GridSampleCommand;
 class FileGridModel;
 class OptionsPage;
 class PanelStatusBar;
@@ -160,6 +161,7 @@ private:
     int popupRow_ = -1;
     SummaryController* summaries_ = nullptr;
     FileSaveCommands* saves_ = nullptr;
+    GridSampleCommand* gridSample_ = nullptr;
     TableCommandsController* tableCommands_ = nullptr;
     std::unique_ptr<WorkspaceTask> work_;  ///< starts the background work of the window and its controllers
     /// Declared last, destroyed first: its destructor stops work that reads the table.

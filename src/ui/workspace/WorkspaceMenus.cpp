@@ -75,6 +75,8 @@ WorkspaceMenus::WorkspaceMenus(QMainWindow* window) : QObject(window)
     Tools->addSeparator();
     ResizeAllColumns1 = Add(Tools, "ResizeAllColumns1", tr("Resize All Columns"));
     CalculateStats1 = Add(Tools, "CalculateStats1", tr("Calculate Stats"));
+    Tools->addSeparator();
+    MenuSamplegridvalues = Add(Tools, "MenuSamplegridvalues", tr("Sample grid values..."));
 
     PopupMenu1 = new QMenu(window);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

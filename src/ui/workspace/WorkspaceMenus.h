@@ -52,6 +52,7 @@ public:
     QAction* FileNameToClipboard1 = nullptr;
     QAction* ResizeAllColumns1 = nullptr;
     QAction* CalculateStats1 = nullptr;
+    QAction* MenuSamplegridvalues = nullptr;
 
     QMenu* PopupMenu1 = nullptr;
     QAction* CopySelection1 = nullptr;

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QUrl>
 #include <QWheelEvent>
 #include <filesystem>
@@ -42,6 +44,7 @@ private slots:
     void SavesToOtherFilesButNeverOverTheTablesOwn();
     void CtrlWheelSizesTheGridAndMemoFonts();
     void GridFilesOpenInTheGridWindow();
+    void SampleGridValuesAddsAColumnThatUndoes();
 };
 
 void WorkspaceFormTest::ChoosesRolesByHeaderNames_data()
@@ -342,6 +345,52 @@ void WorkspaceFormTest::GridFilesOpenInTheGridWindow()
     // The table the workspace holds is not touched by opening a grid.
     QCOMPARE(harness.Form().Table().Cell(1, 1), std::string_view("2"));
     window->close();
+}
+
+void WorkspaceFormTest::SampleGridValuesAddsAColumnThatUndoes()
+{
+    WorkspaceHarness harness;
+    QVERIFY(harness.Start());
+    auto* sample = harness.Find<QAction>(QStringLiteral("MenuSamplegridvalues"));
+    const auto status = [&harness] {
+        return harness.Find<QStatusBar>(QStringLiteral("StatusBar1"))->findChildren<QLabel*>();
+    };
+    const auto said = [&status](const QString& text) {
+        for (const QLabel* label : status())
+            if (label->text().contains(text)) return true;
+        return false;
+    };
+    sample->trigger();
+    QVERIFY(said(QStringLiteral("No Loaded file - Nothing done")));
+
+    QVERIFY(harness.Open(harness.Write(QStringLiteral("points.csv"), "Easting,Northing\n0,0\n2,1\n99,99\n")));
+    sample->trigger();  // the file dialog is cancelled
+    QVERIFY(said(QStringLiteral("No grid selected - Nothing done!")));
+
+    harness.dialogs.files.enqueue(harness.Write(QStringLiteral("broken.grd"), "not a grid"));
+    sample->trigger();
+    QVERIFY(harness.WaitIdle());
+    QVERIFY(said(QStringLiteral("Problem with grid file - Nothing done!")));
+    QCOMPARE(harness.Form().Table().ColumnCount(), 2);
+
+    vorlix::GridHeader header;
+    header.NE = 3;
+    header.NV = 2;
+    const QString grid = harness.Path(QStringLiteral("tmi.grd"));
+    QVERIFY(vorlix::WriteGeosoftGridFile(grid.toStdString(), header, std::vector<float>{1, 2, 3, 4, 5, 6}).ok());
+    harness.dialogs.files.enqueue(grid);
+    sample->trigger();
+    QVERIFY(harness.WaitIdle());
+    const vorlix::FileGrid& table = harness.Form().Table();
+    QCOMPARE(table.ColumnCount(), 3);
+    QCOMPARE(table.Cell(2, 0), std::string_view("tmi"));
+    QCOMPARE(table.Cell(2, 1), std::string_view("1.00"));
+    QCOMPARE(table.Cell(2, 2), std::string_view("6.00"));
+    QVERIFY(table.Cell(2, 3).starts_with("-1000000"));  // outside the grid
+    auto* undo = harness.Find<QAction>(QStringLiteral("Undo1"));
+    QVERIFY(QTest::qWaitFor([undo] { return undo->isEnabled(); }));
+    undo->trigger();
+    QCOMPARE(harness.Form().Table().ColumnCount(), 2);
 }
 
 QTEST_MAIN(WorkspaceFormTest)
