@@ -112,8 +112,8 @@ bool Load(FileGrid& table, const std::string& file, CliInvocation& call, const s
 bool CheckColumn(const FileGrid& table, int column, CliInvocation& call, const std::string& command)
 {
     if (table.IsColumn(column)) return true;
-    call.err << "vorlix-cli " << command << ": the table has " << table.ColumnCount() << " columns, not " << column + 1
-             << "\n";
+    call.err << "vorlix-cli " << command << ": \"" << table.FileName() << "\" has " << table.ColumnCount()
+             << " columns, not " << column + 1 << "\n";
     return false;
 }
 

@@ -69,7 +69,7 @@ TEST_F(EditCommands, MisuseAndBadInput)
     const Case cases[] = {
         {{"sort", file}, kUsageError, "expected 2 arguments"},
         {{"sort", file, "0"}, kUsageError, "not a column number"},
-        {{"sort", file, "3"}, 1, "the table has 2 columns, not 3"},
+        {{"sort", file, "3"}, 1, "\"" + file + "\" has 2 columns, not 3"},
         {{"sort", file, "1", "--sideways"}, kUsageError, "unknown option"},
         {{"filter", (folder_ / "absent.csv").string(), "1", "x"}, 1, "cannot find the file"},
         {{"composite", file, "2", "1"}, 1, "Select appropriate fields!"},
