@@ -58,7 +58,7 @@ void ScreenshotWhenStarted(Window& window, Signal started, const QString& screen
 
 // vorlix [--screenshot FILE.png] [DATABASE | FILE.sql] [/fixdtm] [/close]
 // vorlix --tessel [FILE | /header | /clipboard | /last] [--page "CAPTION"] [--screenshot FILE.png]
-// vorlix --lattix GRID... [--screenshot FILE.png]
+// vorlix --lattix GRID... [--page "Histogram+Colour Bar"] [--screenshot FILE.png]
 //
 // With --screenshot the window is saved as a PNG once it has shown and handled the rest of its command line, and
 // the program ends (exit status 1 when the picture cannot be written). No dialog waits for a person in such a
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     }
     const bool tessel = parameters.removeAll(QStringLiteral("--tessel")) > 0;
     const bool lattix = parameters.removeAll(QStringLiteral("--lattix")) > 0;
-    if ((!page.isEmpty() && !tessel) || (lattix && (tessel || parameters.isEmpty()))) {
+    if ((!page.isEmpty() && !tessel && !lattix) || (lattix && (tessel || parameters.isEmpty()))) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -104,6 +104,10 @@ int main(int argc, char** argv)
     if (lattix) {
         vorlix::ui::TLattixForm window(*dialogs, parameters);
         if (shown != nullptr) shown->SetParent(&window);
+        if (!page.isEmpty() && !window.ShowPage(page)) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
         if (!screenshot.isEmpty()) ScreenshotWhenStarted(window, &vorlix::ui::TLattixForm::Started, screenshot);
         window.show();
         return QApplication::exec();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/db/AccessFormat.h"
+#include "core/db/AccessSqlValues.h"
 #include "core/db/NameCase.h"
 #include "core/db/OleDate.h"
 #include "core/db/Utf8.h"
@@ -24,6 +25,8 @@
 
 namespace vorlix::db {
 namespace {
+
+using namespace accesssql;
 
 // ---- UTF-8 characters ----
 
@@ -69,84 +72,6 @@ std::int64_t CharCount(std::string_view s)
     std::int64_t n = 0;
     for (std::size_t i = 0; i < s.size(); ++n) NextUtf8Char(s, i);
     return n;
-}
-
-// ---- values ----
-
-std::string_view TextOf(sqlite3_value* v)
-{
-    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    return p ? std::string_view(p, static_cast<std::size_t>(sqlite3_value_bytes(v))) : std::string_view();
-}
-
-bool IsNull(sqlite3_value* v)
-{
-    return sqlite3_value_type(v) == SQLITE_NULL;
-}
-
-// The value as Access shows it in text: numbers in their general form.
-std::string DisplayText(sqlite3_value* v)
-{
-    switch (sqlite3_value_type(v)) {
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_INTEGER:
-            return std::to_string(sqlite3_value_int64(v));
-        case SQLITE_FLOAT:
-            return GeneralNumberText(sqlite3_value_double(v));
-        default:
-            return std::string(TextOf(v));
-    }
-}
-
-std::optional<double> NumberOf(sqlite3_value* v)
-{
-    switch (sqlite3_value_type(v)) {
-        case SQLITE_INTEGER:
-            return static_cast<double>(sqlite3_value_int64(v));
-        case SQLITE_FLOAT:
-            return sqlite3_value_double(v);
-        case SQLITE_TEXT: {
-            const std::string_view text = TextOf(v);
-            if (auto number = ParseDecimalNumber(text)) return number;
-            if (auto date = OleDate::ParseText(text)) return OleDate::FromParts(*date);
-            return std::nullopt;
-        }
-        default:
-            return std::nullopt;
-    }
-}
-
-void ResultNumber(sqlite3_context* ctx, double value)
-{
-    if (std::floor(value) == value && std::fabs(value) < 9.0e15) {
-        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(value));
-    } else {
-        sqlite3_result_double(ctx, value);
-    }
-}
-
-void ResultText(sqlite3_context* ctx, std::string_view text)
-{
-    sqlite3_result_text(ctx, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-constexpr const char* kInvalidArgument = "Invalid procedure call or argument";
-constexpr const char* kTypeMismatch = "Data type mismatch";
-
-// Reads a numeric argument; on failure reports the error and gives nothing.
-std::optional<double> NumberArgument(sqlite3_context* ctx, sqlite3_value* v)
-{
-    auto number = NumberOf(v);
-    if (!number) sqlite3_result_error(ctx, kTypeMismatch, -1);
-    return number;
-}
-
-// Round half to even, as Access rounds in CInt, CLng, Round and the integer operators.
-double RoundHalfEven(double x, int decimals = 0)
-{
-    const double scale = std::pow(10.0, decimals);
-    return std::nearbyint(x * scale) / scale;  // the default rounding mode rounds half to even
 }
 
 bool Truthy(sqlite3_value* v)
@@ -457,15 +382,6 @@ void Time(sqlite3_context* ctx, int, sqlite3_value**)
     ResultText(ctx, buffer);
 }
 
-std::optional<DateTimeParts> DateArgument(sqlite3_value* v)
-{
-    if (sqlite3_value_type(v) == SQLITE_TEXT) {
-        if (auto parts = OleDate::ParseText(TextOf(v))) return parts;
-    }
-    const auto number = NumberOf(v);
-    return number ? OleDate::ToParts(*number) : std::nullopt;
-}
-
 template <int DateTimeParts::*Field>
 void DatePart(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
@@ -685,6 +601,7 @@ constexpr Registration kScalars[] = {
 
 bool AccessSqlFunctions::Register(sqlite3* db)
 {
+    if (!RegisterArithmetic(db) || !RegisterDates(db)) return false;
     for (const Registration& r : kScalars) {
         const int flags = SQLITE_UTF8 | (r.deterministic ? SQLITE_DETERMINISTIC : 0);
         if (sqlite3_create_function(db, r.name, r.arguments, flags, nullptr, r.function, nullptr, nullptr) != SQLITE_OK)

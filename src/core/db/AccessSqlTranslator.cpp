@@ -166,19 +166,64 @@ std::string Unquote(std::string_view quoted)
 }
 
 // Access functions and the names they are registered under.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 46> kFunctions{{
-    {"IIF", "access_iif"},      {"NZ", "access_nz"},       {"MID", "access_mid"},       {"MID$", "access_mid"},
-    {"LEFT", "access_left"},    {"LEFT$", "access_left"},  {"RIGHT", "access_right"},   {"RIGHT$", "access_right"},
-    {"LEN", "access_len"},      {"UCASE", "access_ucase"}, {"UCASE$", "access_ucase"},  {"LCASE", "access_lcase"},
-    {"LCASE$", "access_lcase"}, {"TRIM", "access_trim"},   {"TRIM$", "access_trim"},    {"LTRIM", "access_ltrim"},
-    {"RTRIM", "access_rtrim"},  {"INSTR", "access_instr"}, {"VAL", "access_val"},       {"INT", "access_int"},
-    {"FIX", "access_fix"},      {"CSTR", "access_cstr"},   {"CDBL", "access_cdbl"},     {"CSNG", "access_csng"},
-    {"CLNG", "access_clng"},    {"CINT", "access_cint"},   {"FORMAT", "access_format"}, {"NOW", "access_now"},
-    {"DATE", "access_date"},    {"TIME", "access_time"},   {"YEAR", "access_year"},     {"MONTH", "access_month"},
-    {"DAY", "access_day"},      {"HOUR", "access_hour"},   {"MINUTE", "access_minute"}, {"SECOND", "access_second"},
-    {"SQR", "access_sqr"},      {"ROUND", "access_round"}, {"ISNULL", "access_isnull"}, {"FIRST", "access_first"},
-    {"LAST", "access_last"},    {"STDEV", "access_stdev"}, {"VAR", "access_var"},       {"CCUR", "access_ccur"},
-    {"CDATE", "access_cdate"},  {"CBOOL", "access_cbool"},
+constexpr std::array<std::pair<std::string_view, std::string_view>, 57> kFunctions{{
+    {"IIF", "access_iif"},
+    {"NZ", "access_nz"},
+    {"MID", "access_mid"},
+    {"MID$", "access_mid"},
+    {"LEFT", "access_left"},
+    {"LEFT$", "access_left"},
+    {"RIGHT", "access_right"},
+    {"RIGHT$", "access_right"},
+    {"LEN", "access_len"},
+    {"UCASE", "access_ucase"},
+    {"UCASE$", "access_ucase"},
+    {"LCASE", "access_lcase"},
+    {"LCASE$", "access_lcase"},
+    {"TRIM", "access_trim"},
+    {"TRIM$", "access_trim"},
+    {"LTRIM", "access_ltrim"},
+    {"RTRIM", "access_rtrim"},
+    {"INSTR", "access_instr"},
+    {"VAL", "access_val"},
+    {"INT", "access_int"},
+    {"FIX", "access_fix"},
+    {"CSTR", "access_cstr"},
+    {"CDBL", "access_cdbl"},
+    {"CSNG", "access_csng"},
+    {"CLNG", "access_clng"},
+    {"CINT", "access_cint"},
+    {"FORMAT", "access_format"},
+    {"NOW", "access_now"},
+    {"DATE", "access_date"},
+    {"TIME", "access_time"},
+    {"YEAR", "access_year"},
+    {"MONTH", "access_month"},
+    {"DAY", "access_day"},
+    {"HOUR", "access_hour"},
+    {"MINUTE", "access_minute"},
+    {"SECOND", "access_second"},
+    {"SQR", "access_sqr"},
+    {"ROUND", "access_round"},
+    {"ISNULL", "access_isnull"},
+    {"FIRST", "access_first"},
+    {"LAST", "access_last"},
+    {"STDEV", "access_stdev"},
+    {"VAR", "access_var"},
+    {"CCUR", "access_ccur"},
+    {"CDATE", "access_cdate"},
+    {"CBOOL", "access_cbool"},
+    {"SUM", "access_sum"},
+    {"DATEADD", "access_dateadd"},
+    {"DATEDIFF", "access_datediff"},
+    {"DATEPART", "access_datepart"},
+    {"DATESERIAL", "access_dateserial"},
+    {"TIMESERIAL", "access_timeserial"},
+    {"DATEVALUE", "access_datevalue"},
+    {"TIMEVALUE", "access_timevalue"},
+    {"WEEKDAY", "access_weekday"},
+    {"WEEKDAYNAME", "access_weekdayname"},
+    {"MONTHNAME", "access_monthname"},
 }};
 
 std::string_view RegisteredFunction(const Node& n)
@@ -268,7 +313,7 @@ std::size_t LeftOperandStart(const Nodes& seq, std::size_t k, int p)
             const bool unary = j - 1 == 0 || !IsPrimary(seq[j - 2]);
             include = (unary ? kUnaryPrecedence : 5) > p;
         } else {
-            include = BinaryPrecedence(n) > p;
+            include = BinaryPrecedence(n) >= p;  // operators of one level group from the left
         }
         if (!include) break;
         start = --j;
@@ -302,6 +347,49 @@ std::size_t RightOperandEnd(const Nodes& seq, std::size_t k, int p)
     return haveOperand ? end : k + 1;
 }
 
+// Replaces `seq[k]` and its operands by `function(left, right)`; gives the position of the call.
+std::size_t ReplaceByCall(Nodes& seq, std::size_t k, std::size_t start, std::size_t end, std::string_view function)
+{
+    std::string call(function);
+    call += '(';
+    call += Text(seq, start, k);
+    call += ", ";
+    call += Text(seq, k + 1, end);
+    call += ')';
+    Node replacement = Raw(std::move(call), seq[start].leading);
+    seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(start), seq.begin() + static_cast<std::ptrdiff_t>(end));
+    seq.insert(seq.begin() + static_cast<std::ptrdiff_t>(start), std::move(replacement));
+    return start;
+}
+
+// A + - * / at `k` with an operand on each side: not a sign, not the * of "SELECT *", "t.*", "Count(*)" or
+// "TOP 5 *".
+bool IsBinaryAt(const Nodes& seq, std::size_t k)
+{
+    if (k == 0 || !IsPrimary(seq[k - 1]) || IsSymbol(seq[k - 1], ".")) return false;
+    return !(k >= 2 && IsWord(seq[k - 2], "TOP"));
+}
+
+// Replaces the binary operators of one precedence level by calls, left to right: + - * / behave differently in
+// Access than in SQLite (see the access_add family of functions).
+void RewriteArithmetic(Nodes& seq, const std::array<std::pair<std::string_view, std::string_view>, 2>& operators, int p)
+{
+    for (std::size_t k = 0; k < seq.size(); ++k) {
+        std::string_view function;
+        for (const auto& [symbol, name] : operators) {
+            if (IsSymbol(seq[k], symbol)) function = name;
+        }
+        if (function.empty() || !IsBinaryAt(seq, k)) continue;
+        const std::size_t start = LeftOperandStart(seq, k, p);
+        const std::size_t end = RightOperandEnd(seq, k, p);
+        if (start == k || end == k + 1) {
+            if (IsSymbol(seq[k], "*")) continue;
+            throw Untranslatable("the operator " + seq[k].text + " is missing an operand.");
+        }
+        k = ReplaceByCall(seq, k, start, end, function);
+    }
+}
+
 // Replaces every `op` of this level by a call `function(left, right)`, left to right.
 void RewriteOperator(Nodes& seq, bool (*isOp)(const Node&), int p, std::string_view function, std::string_view shown)
 {
@@ -311,16 +399,7 @@ void RewriteOperator(Nodes& seq, bool (*isOp)(const Node&), int p, std::string_v
         const std::size_t end = RightOperandEnd(seq, k, p);
         if (start == k || end == k + 1)
             throw Untranslatable("the operator " + std::string(shown) + " is missing an operand.");
-        std::string call(function);
-        call += '(';
-        call += Text(seq, start, k);
-        call += ", ";
-        call += Text(seq, k + 1, end);
-        call += ')';
-        Node replacement = Raw(std::move(call), seq[start].leading);
-        seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(start), seq.begin() + static_cast<std::ptrdiff_t>(end));
-        seq.insert(seq.begin() + static_cast<std::ptrdiff_t>(start), std::move(replacement));
-        k = start;
+        k = ReplaceByCall(seq, k, start, end, function);
     }
 }
 
@@ -341,12 +420,12 @@ bool IsConcatOp(const Node& n)
     return IsSymbol(n, "&");
 }
 
-void RewriteTokens(Nodes& seq, bool topLevel)
+void RewriteTokens(Nodes& seq, bool topLevel, std::string_view trueText)
 {
     for (std::size_t i = 0; i < seq.size(); ++i) {
         Node& n = seq[i];
         if (n.kind == Node::Kind::Group) {
-            RewriteTokens(n.children, false);
+            RewriteTokens(n.children, false, trueText);
             continue;
         }
         if (n.kind != Node::Kind::Token) continue;
@@ -379,7 +458,7 @@ void RewriteTokens(Nodes& seq, bool topLevel)
                 }
                 // Yes and No are Access's other names for True and False (On and Off are not: ON is a keyword).
                 if (IsWord(n, "TRUE") || IsWord(n, "YES")) {
-                    n.text = "1";
+                    n.text = std::string(trueText);
                 } else if (IsWord(n, "FALSE") || IsWord(n, "NO")) {
                     n.text = "0";
                 } else if (IsWord(n, "DISTINCTROW")) {
@@ -492,8 +571,10 @@ void RewriteLevel(Nodes& seq, int& expressionCounter)
         if (n.kind == Node::Kind::Group) RewriteLevel(n.children, expressionCounter);
     }
     RewriteOperator(seq, IsPowerOp, 10, "access_pow", "^");
+    RewriteArithmetic(seq, {{{"*", "access_mul"}, {"/", "access_div"}}}, 8);
     RewriteOperator(seq, IsIntDivOp, 7, "access_intdiv", "\\");
     RewriteOperator(seq, IsModOp, 6, "access_mod", "Mod");
+    RewriteArithmetic(seq, {{{"+", "access_add"}, {"-", "access_sub"}}}, 5);
     RewriteOperator(seq, IsConcatOp, 4, "access_concat", "&");
     NameExpressions(seq, expressionCounter);
     RewriteTop(seq);
@@ -749,7 +830,7 @@ std::string ShortStatement(std::string_view sql)
 
 }  // namespace
 
-Result<std::string> AccessSqlTranslator::Translate(std::string_view sql)
+Result<std::string> AccessSqlTranslator::Translate(std::string_view sql, Target target)
 {
     const auto fail = [&](const std::string& reason) {
         return Status::Error("Cannot translate the SQL statement \"" + ShortStatement(sql) + "\": " + reason);
@@ -767,7 +848,7 @@ Result<std::string> AccessSqlTranslator::Translate(std::string_view sql)
             semicolon = root[i].leading + ";";
             root.pop_back();
         }
-        RewriteTokens(root, true);
+        RewriteTokens(root, true, target == Target::AccessFile ? "-1" : "1");
         int expressionCounter = 1000;
         RewriteLevel(root, expressionCounter);
         RewriteStatement(root);

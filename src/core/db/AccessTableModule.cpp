@@ -14,10 +14,12 @@ struct AccessVtab {
     sqlite3_vtab base{};
     const AccessFile* file = nullptr;
     std::string table;
+    std::vector<bool> yesNo;  // per column: a Yes/No column, whose True is -1 in Access
 };
 
 struct AccessCursor {
     sqlite3_vtab_cursor base{};
+    const AccessVtab* table = nullptr;
     std::unique_ptr<AccessTableReader> reader;
     bool atEnd = true;
     sqlite3_int64 rowid = 0;
@@ -57,6 +59,7 @@ int Connect(sqlite3* db, void* client, int argc, const char* const* argv, sqlite
     auto* vtab = new AccessVtab();
     vtab->file = file;
     vtab->table = table;
+    for (const AccessColumn& c : *columns) vtab->yesNo.push_back(c.field.type == FieldDataType::Boolean);
     *out = &vtab->base;
     return SQLITE_OK;
 }
@@ -85,6 +88,7 @@ int Open(sqlite3_vtab* base, sqlite3_vtab_cursor** out)
     }
     auto* cursor = new AccessCursor();
     cursor->reader = std::move(*reader);
+    cursor->table = vtab;
     *out = &cursor->base;
     return SQLITE_OK;
 }
@@ -136,6 +140,10 @@ int Column(sqlite3_vtab_cursor* base, sqlite3_context* ctx, int column)
             sqlite3_result_null(ctx);
             break;
         case AccessValue::Kind::Integer:
+            if (value.integer != 0 && cursor->table->yesNo[static_cast<std::size_t>(column)]) {
+                sqlite3_result_int(ctx, -1);
+                break;
+            }
             sqlite3_result_int64(ctx, value.integer);
             break;
         case AccessValue::Kind::Real:

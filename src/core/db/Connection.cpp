@@ -241,7 +241,8 @@ std::string Connection::Explain(const std::string& message) const
 
 Result<StatementPtr> Connection::Prepare(std::string_view sql, const SqlParameters& parameters)
 {
-    auto translated = AccessSqlTranslator::Translate(sql);
+    auto translated = AccessSqlTranslator::Translate(
+        sql, access_ ? AccessSqlTranslator::Target::AccessFile : AccessSqlTranslator::Target::SqliteFile);
     if (!translated) return translated.status();
     sqlite3* db = db_.get();
     if (access_ && StartsWithChange(*translated)) return Status::Error(ReadOnlyMessage());

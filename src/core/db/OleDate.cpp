@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Vorlix developers
 #include "core/db/OleDate.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -83,6 +84,32 @@ struct Reader {
         return value;
     }
 };
+
+// Reads an English month name or its first three letters at the cursor: 1 to 12, or nothing.
+std::optional<int> ReadMonthName(Reader& r)
+{
+    static constexpr std::string_view kMonths[] = {"january",   "february", "march",    "april",
+                                                   "may",       "june",     "july",     "august",
+                                                   "september", "october",  "november", "december"};
+    std::size_t end = r.pos;
+    while (end < r.text.size() && std::isalpha(static_cast<unsigned char>(r.text[end]))) ++end;
+    std::string word(r.text.substr(r.pos, end - r.pos));
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word.size() < 3) return std::nullopt;
+    for (int m = 0; m < 12; ++m) {
+        const std::string_view name = kMonths[m];
+        if (word == name || word == name.substr(0, 3) || (m == 8 && word == "sept")) {
+            r.pos = end;
+            return m + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsDateSeparator(char c)
+{
+    return c == '-' || c == ' ' || c == '/';
+}
 
 int ExpandTwoDigitYear(int year, int digits)
 {
@@ -187,9 +214,42 @@ std::optional<DateTimeParts> OleDate::ParseText(std::string_view text)
     DateTimeParts parts;
 
     int firstDigits = 0;
+    if (std::isalpha(static_cast<unsigned char>(r.Peek()))) {  // "Jun 5, 1996", "June 5 1996"
+        const auto month = ReadMonthName(r);
+        if (!month || !IsDateSeparator(r.Peek())) return std::nullopt;
+        r.SkipBlanks();
+        r.Accept('-');
+        const auto day = r.Digits(2);
+        if (!day) return std::nullopt;
+        r.Accept(',');
+        if (!IsDateSeparator(r.Peek()) && r.Peek() != ' ') return std::nullopt;
+        ++r.pos;
+        r.SkipBlanks();
+        int yearDigits = 0;
+        const auto year = r.Digits(4, &yearDigits);
+        if (!year || yearDigits == 3) return std::nullopt;
+        parts = DateTimeParts{ExpandTwoDigitYear(*year, yearDigits), *month, *day, 0, 0, 0};
+        r.SkipBlanks();
+        if (!r.AtEnd() && !ReadTime(r, parts)) return std::nullopt;
+        r.SkipBlanks();
+        if (!r.AtEnd() || !FromParts(parts)) return std::nullopt;
+        return parts;
+    }
     const auto first = r.Digits(4, &firstDigits);
     if (!first) return std::nullopt;
-    if (r.Peek() == ':') {  // a time alone
+    if (firstDigits <= 2 && IsDateSeparator(r.Peek()) && r.pos + 1 < r.text.size() &&
+        std::isalpha(static_cast<unsigned char>(r.text[r.pos + 1]))) {  // "5-Jun-96", "5 June 1996"
+        ++r.pos;
+        const auto month = ReadMonthName(r);
+        if (!month || !IsDateSeparator(r.Peek())) return std::nullopt;
+        ++r.pos;
+        int yearDigits = 0;
+        const auto year = r.Digits(4, &yearDigits);
+        if (!year || yearDigits == 3) return std::nullopt;
+        parts = DateTimeParts{ExpandTwoDigitYear(*year, yearDigits), *month, *first, 0, 0, 0};
+        r.SkipBlanks();
+        if (!r.AtEnd() && !ReadTime(r, parts)) return std::nullopt;
+    } else if (r.Peek() == ':') {  // a time alone
         r.pos = 0;
         if (!ReadTime(r, parts)) return std::nullopt;
     } else if (r.Accept('-')) {  // YYYY-MM-DD

@@ -37,7 +37,8 @@ public:
     static std::string ToText(const DateTimeParts& parts);
 
     /// Reads a date the way users write them in Access SQL and in cells: "2020-01-15", "2020-01-15 13:05:00"
-    /// (also with "T"), "1/15/2020", "1/15/20 1:05 PM", "13:05". Two-digit years 00 to 29 mean 2000 to 2029, 30
+    /// (also with "T"), "1/15/2020", "1/15/20 1:05 PM", "13:05", "15-Jan-20", "15 January 2020", "Jan 15, 2020"
+    /// (English month names or their first three letters, any case). Two-digit years 00 to 29 mean 2000 to 2029, 30
     /// to 99 mean 1930 to 1999. A text without a date part is a time on 1899-12-30.
     static std::optional<DateTimeParts> ParseText(std::string_view text);
 };

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Vorlix developers
 #include "core/grids/GridHistogramBars.h"
 
+#include <algorithm>
+
 #include "core/grids/GridRenderer.h"
 
 namespace vorlix {
@@ -39,6 +41,40 @@ std::vector<GridHistogramBar> GridHistogramBars(const GridDataDB& grid, const Gr
         bars.push_back(bar);
     }
     return bars;
+}
+
+GridHistogramSummary SummariseGridHistogram(GridDataDB& grid, const GridDisplaySettings& settings)
+{
+    GridHistogramSummary summary;
+    grid.EqualiseHistogram(0.95f, settings.displayMin, settings.displayMax);
+    StatsCalculator statistics = grid.Statistics();
+    summary.mean = statistics.Mean();
+    summary.sd = statistics.Sd();
+    summary.statistics = statistics.StatsText(true);
+    grid.CalcMinMax();
+    summary.minimum = grid.CalcMin();
+    summary.maximum = grid.CalcMax();
+    float width = (summary.maximum - summary.minimum) / static_cast<float>(GridHistogram::kBins);
+    if (!(width > 0)) width = 0.001f;
+    COLOURS colours = GridColourTable(settings);
+    colours.SetRange(summary.minimum, summary.maximum);
+    if (settings.fixedLimits) colours.SetRange(settings.displayMin, settings.displayMax);
+    GridBinCounts counts{};
+    for (const float v : grid.Cells()) {
+        if (!grid.IsValid(v)) continue;
+        const float bin = (v - summary.minimum) / width;
+        if (bin >= 0 && bin < static_cast<float>(GridHistogram::kBins)) ++counts[static_cast<std::size_t>(bin)];
+    }
+    summary.bars.reserve(GridHistogram::kBins - 1);
+    for (int i = 0; i < GridHistogram::kBins - 1; ++i) {
+        GridHistogramBar bar;
+        bar.value = summary.minimum + static_cast<float>(i) * width;
+        bar.count = counts[static_cast<std::size_t>(i)];
+        bar.colour = colours.ColourOf(bar.value, false);
+        summary.largestCount = std::max(summary.largestCount, bar.count);
+        summary.bars.push_back(bar);
+    }
+    return summary;
 }
 
 }  // namespace vorlix

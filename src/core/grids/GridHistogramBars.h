@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/colour/COLOURS.h"
@@ -25,5 +26,21 @@ std::vector<GridHistogramBar> GridHistogramBars(const GridDataDB& grid, const Gr
 
 /// The value range those bars span: first the minimum, then the maximum.
 std::pair<float, float> GridColourRange(const GridDataDB& grid, const GridDisplaySettings& settings);
+
+/// What a histogram picture of a grid shows: the cells per bin over the grid's calculated range, coloured as a
+/// view with `settings` colours that range, and the statistics of the cells.
+struct GridHistogramSummary {
+    std::vector<GridHistogramBar> bars;  ///< bins 0 to 4094
+    float minimum = 0;                   ///< the calculated range
+    float maximum = 0;
+    float mean = 0;
+    float sd = 0;
+    std::int32_t largestCount = 0;
+    std::vector<std::string> statistics;  ///< the statistics report, one line each
+};
+
+/// Equalises the grid's histogram (fraction 0.95), gathers the statistics of its cells and counts the valid cells
+/// per bin of its calculated range.
+GridHistogramSummary SummariseGridHistogram(GridDataDB& grid, const GridDisplaySettings& settings);
 
 }  // namespace vorlix

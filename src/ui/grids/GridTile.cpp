@@ -29,8 +29,9 @@ void GridTile::SetImageRect(const QRect& rect)
 
 void GridTile::ZoomExtents()
 {
-    if (!entry_ || !entry_->grid || !entry_->grid->IsLoaded()) {
-        SetImageRect(QRect(QPoint(0, 0), size()));
+    // A grid not drawn yet is fitted when its picture arrives.
+    if (!entry_ || !entry_->Shown()) {
+        SetImageRect(QRect());
         return;
     }
     const auto [w, h] = entry_->grid->FitImage(width(), height());

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/grids/GridHistogramBars.h"
 #include "core/grids/GridImageExport.h"
 #include "core/grids/GridRenderer.h"
 #include "core/mapinfo/MapInfoTableWriter.h"
@@ -18,6 +19,7 @@
 #include "ui/common/PanelStatusBar.h"
 #include "ui/common/QtText.h"
 #include "ui/common/ShellHelpers.h"
+#include "ui/grids/GridHistogramPicture.h"
 #include "ui/grids/GridTileArea.h"
 #include "ui/grids/LattixMenus.h"
 #include "ui/grids/LattixSidePanel.h"
@@ -58,8 +60,7 @@ LattixCommands::LattixCommands(TLattixForm& form) : QObject(&form), form_(form)
     connect(m.OverlayLoad, &QAction::triggered, this, &LattixCommands::LoadOverlay);
     connect(m.OverlayLoadRecent, &QAction::triggered, this, &LattixCommands::LoadRecentOverlay);
     connect(m.OverlayClear, &QAction::triggered, this, [this] { form_.ClearOverlay(); });
-    // Histogram pictures are not made by this window yet.
-    m.SaveHistogramImages->setEnabled(false);
+    connect(m.SaveHistogramImages, &QAction::triggered, this, &LattixCommands::SaveHistogramImages);
     connect(&form.Tiles(), &GridTileArea::ProfileDrawn, this, &LattixCommands::ProfileDrawn);
     connect(&form.Tiles(), &GridTileArea::PointDigitised, this, &LattixCommands::PointDigitised);
     connect(&form.Tiles(), &GridTileArea::TileDoubleClicked, this, &LattixCommands::DoubleClicked);
@@ -123,6 +124,43 @@ void LattixCommands::SaveHistogramTexts()
     }
     if (!written.isEmpty())
         form_.Status().SetPanelText(kSaveMessages, QStringLiteral("Saved ") + written.join(QStringLiteral(", ")));
+}
+
+void LattixCommands::SaveHistogramImages()
+{
+    if (RefuseWhileBusy()) return;
+    std::vector<std::pair<QString, std::shared_ptr<GridDataDB>>> grids;
+    GridDisplaySettings settings;
+    for (const GridViewEntryPtr& entry : form_.SelectedEntries()) {
+        if (!entry->Shown() || entry->synthetic) continue;
+        if (grids.empty()) settings = entry->display.settings;
+        grids.emplace_back(entry->path, entry->grid);
+    }
+    if (grids.empty()) return;
+    using Summaries = std::vector<std::pair<QString, GridHistogramSummary>>;
+    // The cells are counted in the background; the charts are drawn on the interface thread.
+    form_.Task().Start(
+        [grids, settings](TaskProgress& progress) {
+            Summaries summaries;
+            progress.Begin("Grid histograms", static_cast<std::int64_t>(grids.size()));
+            for (std::size_t i = 0; i < grids.size() && !progress.IsCancelled(); ++i) {
+                summaries.emplace_back(grids[i].first, SummariseGridHistogram(*grids[i].second, settings));
+                progress.Advance(static_cast<std::int64_t>(i + 1));
+            }
+            return summaries;
+        },
+        [this](Summaries summaries) {
+            QStringList written;
+            QStringList failures;
+            for (const auto& [path, summary] : summaries) {
+                if (GridHistogramPicture::Save(summary, path)) {
+                    written << GridHistogramPicture::FileFor(path);
+                } else {
+                    failures << QStringLiteral("Unable to save image!\n") + GridHistogramPicture::FileFor(path);
+                }
+            }
+            ReportWrites(written, failures);
+        });
 }
 
 void LattixCommands::SaveImages()

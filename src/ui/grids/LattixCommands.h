@@ -35,6 +35,7 @@ public:
     static std::optional<std::filesystem::path> AskGridOutput(Dialogs& dialogs, const GridDataDB& grid);
 
     void SaveHistogramTexts();
+    void SaveHistogramImages();
     void SaveImages();
     void SaveGrid();
     void SaveXyz();

@@ -11,6 +11,7 @@
 #include "core/grids/GridOverlayTools.h"
 #include "core/grids/GridTools.h"
 #include "core/util/Numbers.h"
+#include "settings/SettingsStore.h"
 #include "ui/common/BackgroundTask.h"
 #include "ui/common/PanelStatusBar.h"
 #include "ui/common/QtText.h"
@@ -68,15 +69,26 @@ bool LattixTools::IpAutoLoad() const
     return form_.Side().CheckBoxIpAutoLoad->isChecked();
 }
 
-void LattixTools::Run(Work work, const QString& completion, bool closeWithIpAutoLoad)
+bool LattixTools::AutoRunClipSetting()
+{
+    return settings::ReadSetting(QStringLiteral("AutoRunIPCLip.IP"), settings::kLattixSection)
+               .compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+}
+
+void LattixTools::AutoRunClip()
+{
+    ClipGrids(false, true);
+}
+
+void LattixTools::Run(Work work, const QString& completion, bool closeAfterwards)
 {
     if (form_.Task().IsRunning()) {
         form_.Status().SetPanelText(kToolMessages, QStringLiteral("Busy: wait for the grids to be drawn."));
         return;
     }
-    form_.Task().Start(std::move(work), [this, completion, closeWithIpAutoLoad](Outcome outcome) {
+    form_.Task().Start(std::move(work), [this, completion, closeAfterwards](Outcome outcome) {
         if (!outcome.failure.isEmpty()) form_.UserDialogs().ShowMessage(outcome.failure);
-        if (closeWithIpAutoLoad && IpAutoLoad() && outcome.failure.isEmpty()) {
+        if (closeAfterwards && outcome.failure.isEmpty()) {
             form_.close();
             return;
         }
@@ -188,6 +200,12 @@ void LattixTools::Ternary()
 
 void LattixTools::Clip(bool inside)
 {
+    // With "IP Auto Load" a clip closes the window, unless the clip runs by itself at start (which closes it).
+    ClipGrids(inside, IpAutoLoad() && !AutoRunClipSetting());
+}
+
+void LattixTools::ClipGrids(bool inside, bool closeAfterwards)
+{
     if (!RequireOverlay(QStringLiteral(" - ERR 01"))) return;
     const bool automaticNames = form_.Menus().UseAutoClipNames->isChecked();
     std::vector<std::pair<std::shared_ptr<GridDataDB>, std::filesystem::path>> jobs;
@@ -216,7 +234,7 @@ void LattixTools::Clip(bool inside)
             }
             return outcome;
         },
-        QStringLiteral("Clip Completed"), true);
+        QStringLiteral("Clip Completed"), closeAfterwards);
 }
 
 void LattixTools::TrimCells()
@@ -267,7 +285,7 @@ void LattixTools::ShiftOrigin()
             }
             return outcome;
         },
-        QStringLiteral("Output Completed"), true);
+        QStringLiteral("Output Completed"), IpAutoLoad());
 }
 
 void LattixTools::SeparateByGrid()

@@ -26,6 +26,10 @@ public:
     void Difference();
     void Ternary();
     void Clip(bool inside);
+    /// Clips the selected grids and closes the window (the automatic clip run of "IP Auto Load").
+    void AutoRunClip();
+    /// "AutoRunIPCLip.IP" of the window's settings reads "true" (the program never writes it).
+    static bool AutoRunClipSetting();
     void TrimCells();
     void ShiftOrigin();
     void SeparateByGrid();
@@ -42,8 +46,9 @@ public:
 private:
     using Work = std::function<Outcome(TaskProgress&)>;
     /// Runs a tool's work; afterwards shows its failure, or the completion text in the status bar and the outputs
-    /// in the file list, or closes the window when `closeWithIpAutoLoad` and "IP Auto Load" is checked.
-    void Run(Work work, const QString& completion, bool closeWithIpAutoLoad);
+    /// in the file list, or closes the window when `closeAfterwards`.
+    void Run(Work work, const QString& completion, bool closeAfterwards);
+    void ClipGrids(bool inside, bool closeAfterwards);
     /// The overlay table the polygon tools need; false (with the message ending in `code`) when there is none.
     bool RequireOverlay(const QString& code);
     /// Asks before overwriting an existing output; false when the user cancels.

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -464,6 +465,9 @@ void TLattixForm::DisplayEnded()
     if (!started_) {
         started_ = true;
         emit Started();
+        // "IP Auto Load" with "AutoRunIPCLip.IP" set clips the grids it was opened with and closes.
+        if (side_->CheckBoxIpAutoLoad->isChecked() && LattixTools::AutoRunClipSetting())
+            QTimer::singleShot(0, tools_, &LattixTools::AutoRunClip);
     }
 }
 
@@ -481,6 +485,25 @@ void TLattixForm::FillCharts()
                                  QStringLiteral("Max: ") + ToQString(GeneralNumberText(Chart1->AxisMaximum(), 7)));
         return;
     }
+}
+
+bool TLattixForm::ShowPage(const QString& captions)
+{
+    for (const QString& caption : captions.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
+        const QString name = caption.trimmed();
+        if (name.compare(QStringLiteral("Histogram"), Qt::CaseInsensitive) == 0) {
+            ShowHistogram(true);
+        } else if (name.compare(QStringLiteral("Colour Bar"), Qt::CaseInsensitive) == 0) {
+            ShowColourBar(true);
+        } else if (name.compare(QStringLiteral("Files"), Qt::CaseInsensitive) == 0) {
+            side_->PageControl->setCurrentIndex(0);
+        } else if (name.compare(QStringLiteral("Options"), Qt::CaseInsensitive) == 0) {
+            side_->PageControl->setCurrentIndex(1);
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TLattixForm::ShowHistogram(bool show)
@@ -630,7 +653,12 @@ void TLattixForm::dragEnterEvent(QDragEnterEvent* event)
 
 void TLattixForm::dropEvent(QDropEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
+    DropFiles(event->mimeData()->urls());
+    event->acceptProposedAction();
+}
+
+void TLattixForm::DropFiles(const QList<QUrl>& urls)
+{
     if (urls.isEmpty()) return;
     const QString path = urls.first().toLocalFile();
     if (IsGridFile(path)) {
@@ -638,7 +666,6 @@ void TLattixForm::dropEvent(QDropEvent* event)
     } else if (QFileInfo(path).suffix().compare(QStringLiteral("tab"), Qt::CaseInsensitive) == 0) {
         SetOverlay(path);
     }
-    event->acceptProposedAction();
 }
 
 bool TLattixForm::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QStringList>
+#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,11 @@ public:
     void OpenGrid(const QString& path);
     /// Lays out the selected grids and draws those not drawn yet (all of them after a settings change).
     void DisplayStep();
+    /// Shows a part of the window by its caption: the side pages "Files" and "Options", the charts "Histogram" and
+    /// "Colour Bar"; several joined by "+". False when a caption names none of them.
+    bool ShowPage(const QString& captions);
+    /// Dropped files: the first only; a grid opens, a MapInfo table becomes the overlay, others are ignored.
+    void DropFiles(const QList<QUrl>& urls);
     /// Draws every shown grid again with the current settings.
     void Refresh();
     /// Reads the folder again and selects these file names (the outputs of a tool, for instance).

@@ -58,6 +58,8 @@
 #include "ui/workspace/PlaceholderPage.h"
 #include "ui/workspace/StatsPage.h"
 #include "ui/workspace/SummaryController.h"
+#include "ui/workspace/TableCommandsController.h"
+#include "ui/workspace/TableToolPages.h"
 #include "ui/workspace/WorkspaceMenus.h"
 #include "ui/workspace/WorkspaceTask.h"
 
@@ -114,6 +116,11 @@ TCSVMainForm::TCSVMainForm(Dialogs& dialogs, QString fileName, QStringList comma
         [this] { return SharedGrid(); }, this);
     saves_ = new FileSaveCommands(
         {table_, *csvData_, *options_, dialogs_, *work_}, [this] { return SharedGrid(); }, this);
+    tableCommands_ =
+        new TableCommandsController({table_, editor_, *csvData_->StringGrid1, *menus_, *roles_, dialogs_,
+                                     [this] { return std::max(csvData_->CSpinEditFirstData->value() - 1, 0); },
+                                     [this] { return options_->CheckBoxSplitByLineAppend->isChecked(); }},
+                                    this);
     loggingTimer_ = new QTimer(this);
     loggingTimer_->setInterval(1000);
     ConnectHandlers();
@@ -128,6 +135,7 @@ TCSVMainForm::~TCSVMainForm()
     // The work may read the table: stop it before the members go. The views, the delegate and the model refer to
     // the table, which is a member: they go before it (Qt would delete them only after the members).
     task_.reset();
+    delete tableCommands_;
     delete PageControl1;
     delete delegate_;
     delete model_;
@@ -159,6 +167,10 @@ void TCSVMainForm::BuildPages()
             page = options_;
         else if (name == QLatin1String("Dates"))
             page = dates_;
+        else if (QWidget* tool = CreateTableToolPage(
+                     name, {table_, editor_, dialogs_, [this] { return csvData_->CSpinEditDataLabels->value(); }},
+                     PageControl1))
+            page = tool;
         else
             page = new PlaceholderPage(name, PageControl1);
         PageControl1->addTab(page, name);

@@ -38,6 +38,7 @@ class PanelStatusBar;
 class StatsPage;
 class StringGridView;
 class SummaryController;
+class TableCommandsController;
 class WorkspaceMenus;
 class WorkspaceTask;
 
@@ -159,6 +160,7 @@ private:
     int popupRow_ = -1;
     SummaryController* summaries_ = nullptr;
     FileSaveCommands* saves_ = nullptr;
+    TableCommandsController* tableCommands_ = nullptr;
     std::unique_ptr<WorkspaceTask> work_;  ///< starts the background work of the window and its controllers
     /// Declared last, destroyed first: its destructor stops work that reads the table.
     std::unique_ptr<BackgroundTask> task_;

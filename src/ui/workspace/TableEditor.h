@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/table/EditHistory.h"
 #include "core/table/FileGrid.h"
 #include "core/util/Result.h"
 
@@ -17,10 +18,11 @@ class StringGrid;
 namespace vorlix::ui {
 
 /// The one way the workspace changes its table: every page and command that edits, replaces or re-lays the
-/// table calls one of these, so that undo can wrap them in one place.
+/// table calls one of these, so that undo can wrap them in one place. Edits go through the history (Undo and
+/// Redo take them back and do them again); a new table forgets it.
 class TableEditor {
 public:
-    explicit TableEditor(FileGrid& table) : table_(table) {}
+    explicit TableEditor(FileGrid& table) : table_(table), history_(table) {}
 
     const FileGrid& Table() const { return table_; }
 
@@ -36,9 +38,12 @@ public:
     void SetLabelRows(int labelsRow, int firstDataRow);
     /// Statistics worked out on a worker; false when the table changed meanwhile.
     bool AdoptStats(FileGrid::StatsJob&& job) { return table_.AdoptStats(std::move(job)); }
+    /// The undo and redo of the edits; table commands run through it.
+    EditHistory& History() { return history_; }
 
 private:
     FileGrid& table_;
+    EditHistory history_;
 };
 
 }  // namespace vorlix::ui

@@ -86,14 +86,35 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{"CLng(3.5)", "4"}, ExpressionCase{"CInt(40000)", "ERROR: Overflow"},
                       ExpressionCase{"CDbl('1.25')", "1.25"}, ExpressionCase{"CDbl('x')", "ERROR: Data type mismatch"},
                       ExpressionCase{"CSng(0.1)", "0.100000001490116"}, ExpressionCase{"CCur(1.23456)", "1.2346"},
-                      ExpressionCase{"Round(2.5)", "2"}, ExpressionCase{"Round(1.235, 2)", "1.24"},
-                      ExpressionCase{"Sqr(16)", "4"}, ExpressionCase{"2 ^ 10", "1024"}, ExpressionCase{"7 \\ 2", "3"},
-                      ExpressionCase{"-7 \\ 2", "-3"}, ExpressionCase{"7 Mod 3", "1"}, ExpressionCase{"5.5 Mod 2", "0"},
+                      ExpressionCase{"CCur(921.375 / 100)", "9.2138"}, ExpressionCase{"CCur(9.21365)", "9.2136"},
+                      ExpressionCase{"Round(2.675, 2)", "2.68"}, ExpressionCase{"Round(2.5)", "2"},
+                      ExpressionCase{"Round(1.235, 2)", "1.24"}, ExpressionCase{"Sqr(16)", "4"},
+                      ExpressionCase{"2 ^ 10", "1024"}, ExpressionCase{"7 \\ 2", "3"}, ExpressionCase{"-7 \\ 2", "-3"},
+                      ExpressionCase{"7 Mod 3", "1"}, ExpressionCase{"5.5 Mod 2", "0"},
                       ExpressionCase{"1 \\ 0", "ERROR: Division by zero"}, ExpressionCase{"IIf(1 > 2, 'a', 'b')", "b"},
                       ExpressionCase{"IIf(Null, 'a', 'b')", "b"}, ExpressionCase{"IIf('True', 'a', 'b')", "a"},
                       ExpressionCase{"Nz(Null, 7)", "7"}, ExpressionCase{"Nz(Null)", ""},
                       ExpressionCase{"Nz(3, 7)", "3"}, ExpressionCase{"IsNull(Null)", "1"},
                       ExpressionCase{"CBool('no')", "0"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, Expression,
+    ::testing::Values(ExpressionCase{"7 / 2", "3.5"}, ExpressionCase{"12 / 7 > 1.7", "1"}, ExpressionCase{"4 / 2", "2"},
+                      ExpressionCase{"1 / 0", "ERROR: Division by zero"}, ExpressionCase{"0 / 0", "ERROR: Overflow"},
+                      ExpressionCase{"Null / 2", "NULL"}, ExpressionCase{"'Perth' + ', ' + 'WA'", "Perth, WA"},
+                      ExpressionCase{"'Perth' + Null", "NULL"}, ExpressionCase{"'1' + '2'", "12"},
+                      ExpressionCase{"'1' + 2", "3"}, ExpressionCase{"'a' + 2", "ERROR: Data type mismatch"},
+                      ExpressionCase{"2 + 3 * 4", "14"}, ExpressionCase{"10 - 2 - 3", "5"},
+                      ExpressionCase{"9223372036854775807 + 1", "9.22337203685478E18"},
+                      ExpressionCase{"0.1 + 0.2 = 0.3", "1"}, ExpressionCase{"14.4 * 12", "172.8"},
+                      ExpressionCase{"14.4 * 12 = 172.8", "1"}, ExpressionCase{"1441.3725 + 0.0075", "1441.38"},
+                      ExpressionCase{"1.5 * 0.25", "0.375"}, ExpressionCase{"3 * 0.1", "0.3"},
+                      ExpressionCase{"#1996-07-04# + 7", "1996-07-11"},
+                      ExpressionCase{"7 + #1996-07-04#", "1996-07-11"},
+                      ExpressionCase{"#1996-07-04# - 1.5", "1996-07-02 12:00:00"},
+                      ExpressionCase{"#1996-07-16# - #1996-07-04#", "12"},
+                      ExpressionCase{"#1996-07-05 06:00# - #1996-07-04#", "1.25"},
+                      ExpressionCase{"#9999-12-31# + 1", "ERROR: Overflow"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, Expression,
@@ -107,6 +128,65 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{"Format('2021-03-04 13:05:09', 'dd/mm/yy hh:nn:ss')", "04/03/21 13:05:09"},
                       ExpressionCase{"Format('2021-03-04', 'dddd d mmmm yyyy, q')", "Thursday 4 March 2021, 1"},
                       ExpressionCase{"Format('2021-03-04 13:05:00', 'h:nn AM/PM')", "1:05 PM"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DateFunctions, Expression,
+    ::testing::Values(
+        ExpressionCase{"DateAdd('m', 1, #1/31/2021#)", "2021-02-28"},
+        ExpressionCase{"DateAdd('yyyy', 1, #2/29/2020#)", "2021-02-28"},
+        ExpressionCase{"DateAdd('q', 2, '2021-11-30')", "2022-05-30"},
+        ExpressionCase{"DateAdd('d', 10, #12/25/1999#)", "2000-01-04"},
+        ExpressionCase{"DateAdd('ww', -1, #2021-03-04#)", "2021-02-25"},
+        ExpressionCase{"DateAdd('h', 36, #2021-03-04 13:00#)", "2021-03-06 01:00:00"},
+        ExpressionCase{"DateAdd('n', -90, '2021-03-04')", "2021-03-03 22:30:00"},
+        ExpressionCase{"DateAdd('d', 1, #1899-12-29 06:00#)", "1899-12-30 06:00:00"},
+        ExpressionCase{"DateAdd('x', 1, #2021-03-04#)", "ERROR: Invalid procedure call or argument"},
+        ExpressionCase{"DateAdd('d', 1, Null)", "NULL"},
+        ExpressionCase{"DateDiff('d', #1996-07-04#, #1996-07-16#)", "12"},
+        ExpressionCase{"DateDiff('d', #2021-03-05#, #2021-03-04 23:00#)", "-1"},
+        ExpressionCase{"DateDiff('d', #1899-12-29 18:00#, #1899-12-30 06:00#)", "1"},
+        ExpressionCase{"DateDiff('yyyy', #12/31/1999#, #1/1/2000#)", "1"},
+        ExpressionCase{"DateDiff('m', #1/31/2021#, #2/1/2021#)", "1"},
+        ExpressionCase{"DateDiff('q', #2020-12-31#, #2021-04-01#)", "2"},
+        ExpressionCase{"DateDiff('w', #2021-03-04#, #2021-03-17#)", "1"},
+        ExpressionCase{"DateDiff('ww', #2021-03-06#, #2021-03-07#)", "1"},
+        ExpressionCase{"DateDiff('ww', #2021-03-07#, #2021-03-08#, 2)", "1"},
+        ExpressionCase{"DateDiff('h', #2021-03-04 23:59#, #2021-03-05 00:01#)", "1"},
+        ExpressionCase{"DateDiff('s', #2021-03-04#, #2021-03-04 00:01:05#)", "65"},
+        ExpressionCase{"DatePart('q', #2021-08-15#)", "3"}, ExpressionCase{"DatePart('y', #2020-03-01#)", "61"},
+        ExpressionCase{"DatePart('w', #2021-03-04#)", "5"}, ExpressionCase{"DatePart('w', #2021-03-04#, 2)", "4"},
+        ExpressionCase{"DatePart('ww', #2021-01-01#)", "1"}, ExpressionCase{"DatePart('ww', #2021-01-03#)", "2"},
+        ExpressionCase{"DatePart('ww', #2021-01-01#, 2, 2)", "53"},
+        ExpressionCase{"DatePart('ww', #2021-01-04#, 2, 2)", "1"},
+        ExpressionCase{"DatePart('n', '2021-03-04 10:20:30')", "20"},
+        ExpressionCase{"DateSerial(2021, 14, 1)", "2022-02-01"}, ExpressionCase{"DateSerial(2021, 3, 0)", "2021-02-28"},
+        ExpressionCase{"DateSerial(96, 6, 5)", "1996-06-05"}, ExpressionCase{"DateSerial(5, 1, 1)", "2005-01-01"},
+        ExpressionCase{"DateSerial(2021, 1, 1) - DateSerial(2020, 1, 1)", "366"},
+        ExpressionCase{"TimeSerial(10, 30, 0)", "10:30:00"},
+        ExpressionCase{"TimeSerial(25, 0, 0)", "1899-12-31 01:00:00"},
+        ExpressionCase{"TimeSerial(0, -30, 0)", "1899-12-29 23:30:00"},
+        ExpressionCase{"DateValue('1996-06-05 10:30:00')", "1996-06-05"},
+        ExpressionCase{"TimeValue('1996-06-05 10:30:00')", "10:30:00"}, ExpressionCase{"Weekday(#2021-03-04#)", "5"},
+        ExpressionCase{"Weekday(#1899-12-30#)", "7"}, ExpressionCase{"Weekday(#1899-12-29#)", "6"},
+        ExpressionCase{"Weekday(#2021-03-04#, 5)", "1"}, ExpressionCase{"WeekdayName(1)", "Sunday"},
+        ExpressionCase{"WeekdayName(1, True, 2)", "Mon"},
+        ExpressionCase{"WeekdayName(8)", "ERROR: Invalid procedure call or argument"},
+        ExpressionCase{"MonthName(2)", "February"}, ExpressionCase{"MonthName(12, True)", "Dec"},
+        ExpressionCase{"Len(Time())", "8"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DateLiterals, Expression,
+    ::testing::Values(ExpressionCase{"#5-Jun-96#", "1996-06-05"}, ExpressionCase{"#6/5/1996#", "1996-06-05"},
+                      ExpressionCase{"#1996-06-05 10:30#", "1996-06-05 10:30:00"},
+                      ExpressionCase{"#5 June 1996#", "1996-06-05"}, ExpressionCase{"#June 5, 1996#", "1996-06-05"},
+                      ExpressionCase{"#jun-5-1996 2:15 PM#", "1996-06-05 14:15:00"},
+                      ExpressionCase{"#5-Sept-2001#", "2001-09-05"},
+                      ExpressionCase{"#31-Jun-96#",
+                                     "ERROR: Cannot translate the SQL statement \"SELECT #31-Jun-96#\": the "
+                                     "date literal #31-Jun-96# is not a date."},
+                      ExpressionCase{"#5-Juno-96#",
+                                     "ERROR: Cannot translate the SQL statement \"SELECT #5-Juno-96#\": "
+                                     "the date literal #5-Juno-96# is not a date."}));
 
 struct FormatCase {
     double value;
@@ -186,6 +266,43 @@ TEST(Aggregates, FirstLastStdevVar)
     sqlite3_finalize(s);
     sqlite3_close(db);
 }
+
+struct SumCase {
+    const char* rows;  // the VALUES list of one column
+    const char* sum;   // access_sum as text ("NULL" for Null)
+};
+
+class ExactSum : public ::testing::TestWithParam<SumCase> {};
+
+TEST_P(ExactSum, AddsAsAccessDoes)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    ASSERT_TRUE(AccessSqlFunctions::Register(db));
+    const std::string setup = std::string("CREATE TABLE t(v); INSERT INTO t VALUES ") + GetParam().rows;
+    ASSERT_EQ(sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT access_sum(v) FROM t", -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    std::string sum = "NULL";
+    if (sqlite3_column_type(s, 0) == SQLITE_FLOAT) {
+        sum = GeneralNumberText(sqlite3_column_double(s, 0));
+    } else if (sqlite3_column_type(s, 0) != SQLITE_NULL) {
+        sum = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    }
+    EXPECT_EQ(sum, GetParam().sum) << GetParam().rows;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ExactSum,
+                         ::testing::Values(
+                             // Ten times 0.1 is 0.9999999999999999 in plain floating point; money must come out exact.
+                             SumCase{"(0.1), (0.1), (0.1), (0.1), (0.1), (0.1), (0.1), (0.1), (0.1), (0.1)", "1"},
+                             SumCase{"(1441.3725), (0.0025), (0.005)", "1441.38"},
+                             SumCase{"(-1), (-1), (0), (-1), (NULL)", "-3"}, SumCase{"(NULL), (NULL)", "NULL"},
+                             SumCase{"(9223372036854775807), (1)", "9.22337203685478E18"},
+                             SumCase{"(0.123456), (1)", "1.123456"}, SumCase{"('2.5'), (1)", "3.5"}));
 
 }  // namespace
 }  // namespace vorlix::db

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TranslationCase{"SELECT * FROM t WHERE d BETWEEN #1/1/95# AND #12/31/95 11:59:59 PM#",
                                       "SELECT * FROM t WHERE d BETWEEN '1995-01-01' AND '1995-12-31 23:59:59'"},
                       TranslationCase{"SELECT * FROM t WHERE f = True OR g = False OR h = Yes OR i = No",
-                                      "SELECT * FROM t WHERE f = 1 OR g = 0 OR h = 1 OR i = 0"},
+                                      "SELECT * FROM t WHERE f = -1 OR g = 0 OR h = -1 OR i = 0"},
                       TranslationCase{"SELECT t.True FROM t", "SELECT t.True FROM t"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,16 +62,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TranslationCase{"SELECT [First] & ' ' & [Last] AS Full FROM t",
                         R"(SELECT access_concat(access_concat("First", ' '), "Last") AS Full FROM t)"},
-        TranslationCase{"SELECT a & b + 1 AS x FROM t", "SELECT access_concat(a, b + 1) AS x FROM t"},
+        TranslationCase{"SELECT a & b + 1 AS x FROM t", "SELECT access_concat(a, access_add(b, 1)) AS x FROM t"},
         TranslationCase{"SELECT * FROM t WHERE a & 'x' = 'yx'", "SELECT * FROM t WHERE access_concat(a, 'x') = 'yx'"},
         TranslationCase{"SELECT Left(a, 2) & Mid(b, 3) AS x FROM t",
                         "SELECT access_concat(access_left(a, 2), access_mid(b, 3)) AS x FROM t"},
         TranslationCase{
             "SELECT 2 ^ 3 ^ 2, -2 ^ 2 FROM t",
             R"(SELECT access_pow(access_pow(2, 3), 2) AS "Expr1000", -access_pow(2, 2) AS "Expr1001" FROM t)"},
-        TranslationCase{"SELECT a * b \\ c AS x FROM t", "SELECT access_intdiv(a * b, c) AS x FROM t"},
-        TranslationCase{"SELECT a - b \\ c AS x FROM t", "SELECT a - access_intdiv(b, c) AS x FROM t"},
-        TranslationCase{"SELECT a Mod 3 + 1 AS x FROM t", "SELECT access_mod(a, 3) + 1 AS x FROM t"},
+        TranslationCase{"SELECT a * b \\ c AS x FROM t", "SELECT access_intdiv(access_mul(a, b), c) AS x FROM t"},
+        TranslationCase{"SELECT a - b \\ c AS x FROM t", "SELECT access_sub(a, access_intdiv(b, c)) AS x FROM t"},
+        TranslationCase{"SELECT a Mod 3 + 1 AS x FROM t", "SELECT access_add(access_mod(a, 3), 1) AS x FROM t"},
+        TranslationCase{"SELECT a * b / c AS x FROM t", "SELECT access_div(access_mul(a, b), c) AS x FROM t"},
+        TranslationCase{"SELECT a / b * c AS x FROM t", "SELECT access_mul(access_div(a, b), c) AS x FROM t"},
+        TranslationCase{"SELECT a - b + c AS x FROM t", "SELECT access_add(access_sub(a, b), c) AS x FROM t"},
+        TranslationCase{"SELECT a + b * -c AS x FROM t", "SELECT access_add(a, access_mul(b, -c)) AS x FROM t"},
+        TranslationCase{"SELECT -a / 2 AS x FROM t WHERE y = -1", "SELECT access_div(-a, 2) AS x FROM t WHERE y = -1"},
+        TranslationCase{"SELECT TOP 5 * FROM t", "SELECT * FROM t LIMIT 5"},
+        TranslationCase{"SELECT TOP 5 -a AS x FROM t", "SELECT -a AS x FROM t LIMIT 5"},
+        TranslationCase{"SELECT t.*, Count(*) AS n FROM t", "SELECT t.*, Count(*) AS n FROM t"},
+        TranslationCase{"SELECT Sum(p * q) AS s FROM t", "SELECT access_sum(access_mul(p, q)) AS s FROM t"},
+        TranslationCase{"SELECT * FROM t WHERE d - 7 > e", "SELECT * FROM t WHERE access_sub(d, 7) > e"},
         TranslationCase{"SELECT (a & b) AS x FROM t", "SELECT (access_concat(a, b)) AS x FROM t"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TranslationCase{
             "SELECT [T].[a], b, *, t.*, a + 1, Count(*), Max(b) AS m FROM t",
-            R"(SELECT "T"."a", b, *, t.*, a + 1 AS "Expr1000", Count(*) AS "Expr1001", Max(b) AS m FROM t)"},
+            R"(SELECT "T"."a", b, *, t.*, access_add(a, 1) AS "Expr1000", Count(*) AS "Expr1001", Max(b) AS m FROM t)"},
         TranslationCase{"SELECT DISTINCT TOP 3 a & b FROM t",
                         R"(SELECT DISTINCT access_concat(a, b) AS "Expr1000" FROM t LIMIT 3)"},
         TranslationCase{"SELECT x FROM t WHERE y IN (SELECT Max(z) FROM u)",
@@ -104,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
             "UPDATE [Location Lookup Table] INNER JOIN [Station Inversions] ON [Location Lookup Table].ID = "
             "[Station Inversions].ID SET [Location Lookup Table].Elevation = "
             "[Station Inversions].[DTM]-[Station Inversions].[HeliZ]",
-            R"(UPDATE "Location Lookup Table" SET Elevation = "Station Inversions"."DTM"-"Station Inversions"."HeliZ")"
+            R"(UPDATE "Location Lookup Table" SET Elevation = access_sub("Station Inversions"."DTM", "Station Inversions"."HeliZ"))"
             R"( FROM "Station Inversions" WHERE ("Location Lookup Table".ID = "Station Inversions".ID))"},
         TranslationCase{"UPDATE a INNER JOIN b ON a.id = b.id SET b.x = a.y WHERE a.z > 1",
                         "UPDATE b SET x = a.y FROM a WHERE (a.id = b.id) AND (a.z > 1)"},
@@ -118,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"DELETE t.col1, t.col2 FROM t WHERE x > 'a'", "DELETE FROM t WHERE x > 'a'"},
         TranslationCase{
             "DELETE a.* FROM a INNER JOIN b ON a.id = b.id WHERE b.gone = True",
-            R"(DELETE FROM a WHERE rowid IN (SELECT "a".rowid FROM a INNER JOIN b ON a.id = b.id WHERE b.gone = 1))"},
+            R"(DELETE FROM a WHERE rowid IN (SELECT "a".rowid FROM a INNER JOIN b ON a.id = b.id WHERE b.gone = -1))"},
         TranslationCase{"SELECT a, b INTO [New Table] FROM t WHERE c = 1",
                         R"(CREATE TABLE "New Table" AS SELECT a, b FROM t WHERE c = 1)"},
         TranslationCase{"INSERT INTO t (a) SELECT b FROM u", "INSERT INTO t (a) SELECT b FROM u"},
@@ -156,6 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"SELECT a) FROM t", "without a matching"},
                       RefusalCase{"SELECT & b FROM t", "missing an operand"},
                       RefusalCase{"SELECT TOP x a FROM t", "TOP must be followed by a number"}));
+
+TEST(TranslationForSqliteFiles, KeepsTrueAsOne)
+{
+    const auto translated =
+        AccessSqlTranslator::Translate("SELECT * FROM t WHERE f = True", AccessSqlTranslator::Target::SqliteFile);
+    ASSERT_TRUE(translated.ok()) << translated.message();
+    EXPECT_EQ(*translated, "SELECT * FROM t WHERE f = 1");
+}
 
 TEST(SqlTokenizer, KeepsEveryCharacterAndMarksTheKinds)
 {

@@ -7,11 +7,14 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QtTest>
 
 #include "core/grids/GridProfile.h"
 #include "core/grids/GridViewLayout.h"
 #include "core/util/AtomicFileWriter.h"
+#include "settings/SettingsStore.h"
+#include "ui/common/MemoEdit.h"
 #include "ui/common/PanelStatusBar.h"
 #include "ui/grids/GridHistogramChart.h"
 #include "ui/grids/GridTile.h"
@@ -58,6 +61,13 @@ private slots:
     void DigitisedPolygonIsWrittenAsMapInfoRegion();
     void DigitisingTooFewPointsWritesNothing();
     void IncludeErsFilesWidensTheMask();
+    void HoverEchoesTheMarkerAndShowsTheCell();
+    void ZoomCommandsAndDragZoom();
+    void MiddleClickListsEveryShownGrid();
+    void DetailsWithInsidePolygonStatistics();
+    void RecentFilesAndDroppedFiles();
+    void FileCommandsWriteBesideTheGrid();
+    void DisableDisplayStopsDrawing();
     void PublicGridsOpen();
 };
 
@@ -420,6 +430,205 @@ void LattixFormTest::IncludeErsFilesWidensTheMask()
     h.Trigger(QStringLiteral("MenuIncludeErs"));
     QCOMPARE(h.Side().FileNames(), QStringList{QStringLiteral("a.grd")});
     QVERIFY(h.WaitIdle());
+}
+
+void LattixFormTest::HoverEchoesTheMarkerAndShowsTheCell()
+{
+    LattixHarness h;
+    const QString a = h.WriteGrid(QStringLiteral("a.grd"), 30, 20, Ramp);
+    const QString b = h.WriteGrid(QStringLiteral("b.grd"), 30, 20,
+                                  [](int c, int r) { return c == 0 && r == 19 ? vorlix::kGridNull : 1.0f; });
+    QVERIFY(h.Start({a, b}));
+    const QList<GridTile*> tiles = h.Form().Tiles().ShownTiles();
+    QCOMPARE(tiles.size(), 2);
+    const QSize size = tiles[0]->ImageRect().size();
+    // The top-left pixel lies in the last row's first cell.
+    QTest::mouseMove(tiles[0], tiles[0]->ImageRect().topLeft() + QPoint(1, 1));
+    QVERIFY(!tiles[0]->Marker());
+    QCOMPARE(tiles[1]->Marker(), std::optional<QPoint>(QPoint(1, 1)));
+    const GridDataDB& grid = *h.Form().EntryOf(a)->grid;
+    const auto world = grid.ImageToWorld(1, 1, size.width(), size.height());
+    QCOMPARE(h.Form().Status().PanelText(0), QStringLiteral("East: ") + QString::asprintf("%9.2f", world->first));
+    QCOMPARE(h.Form().Status().PanelText(1), QStringLiteral("North: ") + QString::asprintf("%9.2f", world->second));
+    QCOMPARE(h.Form().Status().PanelText(2), QStringLiteral("Val: ") + QString::asprintf("%9.3f", Ramp(0, 19)));
+    QCOMPARE(h.Form().Status().PanelText(11), a);
+    // The same pixel of the second grid is missing.
+    QTest::mouseMove(tiles[1], tiles[1]->ImageRect().topLeft() + QPoint(1, 1));
+    QCOMPARE(h.Form().Status().PanelText(2), QStringLiteral("Val: NULL"));
+    QVERIFY(!tiles[1]->Marker());
+    QCOMPARE(tiles[0]->Marker(), std::optional<QPoint>(QPoint(1, 1)));
+}
+
+void LattixFormTest::ZoomCommandsAndDragZoom()
+{
+    LattixHarness h;
+    const QString a = h.WriteGrid(QStringLiteral("a.grd"), 30, 20, Ramp);
+    QVERIFY(h.Start({a}));
+    GridTile* tile = h.Form().Tiles().ShownTiles().first();
+    const QRect fitted = tile->ImageRect();
+    QCOMPARE(fitted.topLeft(), QPoint(0, 0));
+    // The picture keeps the grid's shape (30 x 20) and fills the tile on one side.
+    QVERIFY(fitted.width() == tile->width() || fitted.height() == tile->height());
+    QVERIFY2(std::abs(fitted.width() * 20 - fitted.height() * 30) <= 30, qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                                                                                        .arg(fitted.width())
+                                                                                        .arg(fitted.height())
+                                                                                        .arg(tile->width())
+                                                                                        .arg(tile->height())));
+    h.Trigger(QStringLiteral("MenuZoomIn"));
+    QCOMPARE(tile->ImageRect().width(), static_cast<int>(fitted.width() / 0.8));
+    h.Trigger(QStringLiteral("MenuZoomExtents"));
+    QCOMPARE(tile->ImageRect(), fitted);
+    h.Trigger(QStringLiteral("MenuZoomOut"));
+    QCOMPARE(tile->ImageRect().width(), static_cast<int>(fitted.width() / 1.25));
+    h.Trigger(QStringLiteral("MenuZoomExtents"));
+
+    // A drag right and down zooms so that the dragged width fills the tile, the press at its top left.
+    h.Form().Tiles().DragZoom(tile, QPoint(20, 10), QPoint(20 + tile->width() / 4, 10 + tile->height() / 8));
+    const double e = (tile->width() / 4) / static_cast<double>(tile->width());
+    QCOMPARE(tile->ImageRect().width(), static_cast<int>(fitted.width() / e));
+    QCOMPARE(tile->ImageRect().topLeft(), QPoint(static_cast<int>(-20 / e), static_cast<int>(-10 / e)));
+    // A release at the press does nothing; any other direction zooms to the extents.
+    const QRect zoomed = tile->ImageRect();
+    h.Form().Tiles().DragZoom(tile, QPoint(5, 5), QPoint(5, 5));
+    QCOMPARE(tile->ImageRect(), zoomed);
+    h.Form().Tiles().DragZoom(tile, QPoint(50, 50), QPoint(10, 60));
+    QCOMPARE(tile->ImageRect(), fitted);
+    // The pan moves every picture.
+    h.Form().Tiles().Pan(QPoint(7, -3));
+    QCOMPARE(tile->ImageRect().topLeft(), QPoint(7, -3));
+}
+
+void LattixFormTest::MiddleClickListsEveryShownGrid()
+{
+    LattixHarness h;
+    const QString a = h.WriteGrid(QStringLiteral("a.grd"), 30, 20, Ramp);
+    const QString b = h.WriteGrid(QStringLiteral("b.grd"), 30, 20, [](int, int) { return vorlix::kGridNull; });
+    QVERIFY(h.Start({a, b}));
+    GridTile* tile = h.Form().Tiles().ShownTiles().first();
+    QTest::mouseClick(tile, Qt::MiddleButton, {}, tile->ImageRect().topLeft() + QPoint(2, 2));
+    QCOMPARE(h.dialogs.messages.size(), 1);
+    const QStringList lines = h.dialogs.messages.first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(a + QLatin1Char('\t')), qPrintable(lines[0]));
+    QVERIFY2(lines[0].endsWith(QString::asprintf("%9.3f", Ramp(0, 19))), qPrintable(lines[0]));
+    QVERIFY2(lines[1].startsWith(b + QLatin1Char('\t')) && lines[1].endsWith(QStringLiteral("NULL")),
+             qPrintable(lines[1]));
+}
+
+void LattixFormTest::DetailsWithInsidePolygonStatistics()
+{
+    LattixHarness h;
+    const QString a = h.WriteGrid(QStringLiteral("a.grd"), 30, 20, Ramp);
+    QVERIFY(h.Start({a}));
+    // A polygon digitised over the top-left quarter becomes the overlay.
+    h.Trigger(QStringLiteral("MenuDigitiseStart"));
+    GridTile* tile = h.Form().Tiles().ShownTiles().first();
+    const QRect image = tile->ImageRect();
+    for (const QPoint& p : {QPoint(1, 1), QPoint(image.width() / 2, 1), QPoint(image.width() / 2, image.height() / 2),
+                            QPoint(1, image.height() / 2)})
+        h.Form().Commands().PointDigitised(tile, p);
+    h.dialogs.files.enqueue(h.Path(QStringLiteral("Poly_Clip.tab")));
+    h.Trigger(QStringLiteral("MenuDigitiseEndSave"));
+    QVERIFY(h.Form().Overlay() != nullptr);
+
+    h.Trigger(QStringLiteral("MenuViewDetails"));
+    QVERIFY(h.WaitIdle());
+    const QString text = h.Form().Details().toPlainText();
+    QVERIFY(h.Form().Details().isVisible());
+    QVERIFY(text.startsWith(QStringLiteral("GRID DETAILS - DOUBLE CLICK TO HIDE")));
+    QVERIFY(text.contains(QStringLiteral("Grid File Name:  ") + a));
+    QVERIFY(text.contains(QStringLiteral("  cellsPerLine;   30")));
+    QVERIFY(text.contains(QStringLiteral("INSIDE POLYGTON STATISTICS")));
+    // Only about a quarter of the 600 cells lie inside.
+    const vorlix::StatsCalculator inside =
+        vorlix::InsidePolygonStatistics(*h.Form().EntryOf(a)->grid, *h.Form().Overlay());
+    QVERIFY(inside.Count() > 100 && inside.Count() < 200);
+}
+
+void LattixFormTest::RecentFilesAndDroppedFiles()
+{
+    LattixHarness h;
+    const QString a = h.WriteGrid(QStringLiteral("a.grd"), 8, 6, Ramp);
+    const QString b = h.WriteGrid(QStringLiteral("b.grd"), 8, 6, Ramp);
+    QVERIFY(h.Start({a}));
+    h.Form().OpenGrid(b);
+    QVERIFY(h.WaitIdle());
+    QStringList recent;
+    for (QAction* action : h.Form().findChild<QMenu*>()->actions()) {
+        if (action->property("tag").toInt() == 1) recent << action->text();
+    }
+    QCOMPARE(recent, (QStringList{QStringLiteral("&1 ") + b, QStringLiteral("&2 ") + a}));
+    QCOMPARE(vorlix::settings::ReadListSetting(QStringLiteral("RecentFiles"), vorlix::settings::kLattixSection),
+             (QStringList{b, a}));
+
+    // Of dropped files the first counts: a grid opens, a text file is ignored.
+    h.Form().DropFiles({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+    QVERIFY(h.WaitIdle());
+    QCOMPARE(h.SelectedNames(), QStringList{QStringLiteral("a.grd")});
+    QCOMPARE(h.Form().CurrentPath(), a);
+    vorlix::WriteFileAtomically(ToPath(h.Path(QStringLiteral("notes.txt"))), "x");
+    h.Form().DropFiles({QUrl::fromLocalFile(h.Path(QStringLiteral("notes.txt")))});
+    QCOMPARE(h.Form().CurrentPath(), a);
+    QVERIFY(h.dialogs.messages.isEmpty());
+}
+
+void LattixFormTest::FileCommandsWriteBesideTheGrid()
+{
+    LattixHarness h;
+    const QString a = h.WriteGrid(QStringLiteral("a.grd"), 30, 20, Ramp);
+    QVERIFY(h.Start({a}));
+    struct Case {
+        const char* menu;
+        const char* output;
+    };
+    for (const Case& c :
+         {Case{"MenuSaveHistogramImages", "a.grd_histogram.bmp"}, Case{"MenuSaveHistogramText", "a.grd_histogram..xyz"},
+          Case{"MenuSaveXyz", "a.grd.xyz"}, Case{"MenuSaveImages", "a_H.bmp"}}) {
+        h.Trigger(QString::fromLatin1(c.menu));
+        QVERIFY(h.WaitIdle());
+        QVERIFY2(QFileInfo(h.Path(QString::fromLatin1(c.output))).size() > 0, c.output);
+    }
+    QVERIFY(h.dialogs.messages.isEmpty());
+    const QImage histogram(h.Path(QStringLiteral("a.grd_histogram.bmp")));
+    QCOMPARE(histogram.size(), QSize(1000, 600));
+    // The picture's world file and raster table come with it.
+    QVERIFY(QFileInfo::exists(h.Path(QStringLiteral("a_H.bmpw"))));
+    QVERIFY(QFileInfo::exists(h.Path(QStringLiteral("a_H.tab"))));
+
+    // Save Grid refuses the grid's own file, and asks before replacing another.
+    h.dialogs.files.enqueue(a);
+    h.Trigger(QStringLiteral("MenuSaveGrid"));
+    QCOMPARE(h.dialogs.messages.last(), QStringLiteral("Can't overwrite original grid file!"));
+    const QString copy = h.WriteGrid(QStringLiteral("copy.grd"), 3, 3, Ramp);
+    h.dialogs.files.enqueue(copy);
+    h.dialogs.answers.enqueue(vorlix::ui::DialogButton::No);
+    h.Trigger(QStringLiteral("MenuSaveGrid"));
+    QCOMPARE(h.dialogs.questions.last(), QStringLiteral("FILE EXISTS!: Overwrite File: ") + copy);
+    QCOMPARE(h.dialogs.messages.last(), QStringLiteral("Nothing Done!"));
+    h.dialogs.files.enqueue(copy);
+    h.dialogs.answers.enqueue(vorlix::ui::DialogButton::Yes);
+    h.Trigger(QStringLiteral("MenuSaveGrid"));
+    QVERIFY(h.WaitIdle());
+    GridDataDB saved(ToPath(copy));
+    QVERIFY(saved.ReadGrid());
+    QCOMPARE(saved.Header().NE, 30);
+}
+
+void LattixFormTest::DisableDisplayStopsDrawing()
+{
+    LattixHarness h;
+    const QString a = h.WriteGrid(QStringLiteral("a.grd"), 8, 6, Ramp);
+    const QString b = h.WriteGrid(QStringLiteral("b.grd"), 8, 6, Ramp);
+    QVERIFY(h.Start({a}));
+    h.Trigger(QStringLiteral("MenuDisableDisplay"));
+    h.Side().SelectOnly(QStringLiteral("b.grd"));
+    QVERIFY(h.WaitIdle());
+    QVERIFY(!h.Form().EntryOf(b));
+    QVERIFY(h.Form().Tiles().ShownTiles().first()->Entry()->path.endsWith(QStringLiteral("a.grd")));
+    h.Trigger(QStringLiteral("MenuDisableDisplay"));
+    QVERIFY(h.WaitIdle());
+    QVERIFY(h.Form().EntryOf(b) && h.Form().EntryOf(b)->Shown());
+    QVERIFY(h.Form().Tiles().ShownTiles().first()->Entry()->path.endsWith(QStringLiteral("b.grd")));
 }
 
 void LattixFormTest::PublicGridsOpen()

@@ -8,6 +8,7 @@
 
 #include "core/grids/GridTools.h"
 #include "core/mapinfo/MapInfoTableWriter.h"
+#include "settings/SettingsStore.h"
 #include "ui/common/PanelStatusBar.h"
 #include "ui/grids/LattixHarness.h"
 
@@ -84,6 +85,7 @@ private slots:
     void SeparateByClassGrid();
     void StationFiles();
     void StationFilesRefuseABadDirection();
+    void IpAutoLoadClipsAtStartAndCloses();
 };
 
 void LattixToolsTest::TrimNullsTheMarginColumns_data()
@@ -374,6 +376,27 @@ void LattixToolsTest::StationFilesRefuseABadDirection()
     h.dialogs.inputs.enqueue(QStringLiteral("NE"));
     h.Trigger(QStringLiteral("MenuStationFiles"));
     QCOMPARE(h.dialogs.messages.last(), QStringLiteral("Incorrect line direction - must be NS or EW!"));
+}
+
+void LattixToolsTest::IpAutoLoadClipsAtStartAndCloses()
+{
+    LattixHarness h;
+    const QString grid = h.WriteGrid(QStringLiteral("g.grd"), kColumns, kRows, Ramp);
+    const QString overlay = WriteRectangle(h);
+    namespace settings = vorlix::settings;
+    settings::WriteBoolSetting(QStringLiteral("AutoLoad.IP"), true, settings::kLattixSection);
+    settings::WriteSetting(QStringLiteral("AutoRunIPCLip.IP"), QStringLiteral("TRUE"), settings::kLattixSection);
+    settings::WriteSetting(QStringLiteral("Overlay.FileName"), overlay, settings::kLattixSection);
+    // An earlier output is replaced without a question.
+    const QString output = vorlix::ui::FromPath(vorlix::ClipOutputPath(ToPath(grid), true));
+    QCOMPARE(h.WriteGrid(QFileInfo(output).fileName(), 2, 2, Ramp), output);
+    h.Start({grid});
+    QVERIFY(QTest::qWaitFor([&h] { return !h.Form().isVisible(); }, 20000));
+    QVERIFY(h.dialogs.questions.isEmpty());
+    const GridDataDB clipped = Read(output);
+    QVERIFY2(clipped.IsLoaded(), qPrintable(output));
+    QCOMPARE(clipped.CellValue(4, 3), Ramp(4, 3));
+    QCOMPARE(clipped.CellValue(0, 0), kGridNull);
 }
 
 QTEST_MAIN(LattixToolsTest)
