@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "CliRun.h"
 #include "TestSupport.h"
@@ -72,6 +73,7 @@ protected:
 
         ASSERT_TRUE(WriteFileAtomically(folder / "p.tab", "X,Y\r\n1,2\r\n3,4\r\n"));
         ASSERT_TRUE(WriteFileAtomically(folder / "notes.sqlite", "my notes, not a database"));
+        ASSERT_TRUE(WriteFileAtomically(folder / "notes.dfn", "my own definition"));
         ASSERT_TRUE(WriteFileAtomically(folder / "side.tab", "!table\r\n!version 300\r\nmy own MapInfo table"));
         ASSERT_TRUE(WriteFileAtomically(folder / "side.hdr", "my own header"));
         ASSERT_TRUE(WriteFileAtomically(folder / "kept.txt", "keep me"));
@@ -105,6 +107,8 @@ TEST_F(OutputSafety, CommandsRefuseToDestroyInputsAndExistingFiles)
         {{"dbinfo", "@u.sqlite", "@u.sqlite"}, "u.sqlite"},
         {{"maketab", "@p.tab", "@p.tab", "--x", "1", "--y", "2"}, "p.tab"},
         {{"maketab", "@p.tab", "@p.tab", "--x", "1", "--y", "2", "--force"}, "p.tab"},  // --force never allows it
+        {{"shred", "@p.tab", "--comments", "@./p.tab"}, "p.tab"},
+        {{"gdf", "@p.tab", "@notes.dat"}, "notes.dfn"},  // the definition written beside the data
         // existing files the command did not write
         {{"to-sqlite", "@u.sqlite", "@notes.sqlite"}, "notes.sqlite"},
         {{"grid-render", "@side.grd", "@side.png"}, "side.hdr"},
@@ -136,6 +140,28 @@ TEST_F(OutputSafety, ForceReplacesAWritableFile)
     const CliOutcome forced = RunCliCommand({"grid-xyz", Path("a.grd"), Path("kept.txt"), "--force"});
     ASSERT_EQ(forced.code, 0) << forced.err;
     EXPECT_EQ(ReadWholeFile(folder / "kept.txt").value().rfind("East,North,a\n", 0), 0u);
+}
+
+// A table writer killed mid-way left its working folder; the next run for the same table removes it, and a run
+// leaves nothing of its own behind.
+TEST_F(OutputSafety, WritersLeaveNoTemporariesBehind)
+{
+    fs::create_directory(folder / ".pts.tmp-99999999-abcdefgh");  // no process has that number
+    ASSERT_TRUE(WriteFileAtomically(folder / ".pts.tmp-99999999-abcdefgh" / "pts.map", "half written"));
+    const std::map<std::string, std::string> before = Snapshot(folder.path());
+    const CliOutcome table = RunCliCommand({"maketab", Path("p.tab"), Path("pts.tab"), "--x", "1", "--y", "2"});
+    ASSERT_EQ(table.code, 0) << table.err;
+    const CliOutcome picture = RunCliCommand({"grid-render", Path("a.grd"), Path("a.png")});
+    ASSERT_EQ(picture.code, 0) << picture.err;
+    std::vector<std::string> added, removed;
+    const std::map<std::string, std::string> after = Snapshot(folder.path());
+    for (const auto& entry : after)
+        if (before.count(entry.first) == 0) added.push_back(entry.first);
+    for (const auto& entry : before)
+        if (after.count(entry.first) == 0) removed.push_back(entry.first);
+    EXPECT_EQ(added, (std::vector<std::string>{"a.bmpw", "a.hdr", "a.png", "a.tab", "pts.dat", "pts.id", "pts.map",
+                                               "pts.tab"}));
+    EXPECT_EQ(removed, (std::vector<std::string>{".pts.tmp-99999999-abcdefgh", ".pts.tmp-99999999-abcdefgh/pts.map"}));
 }
 
 // A FIFO (or a folder) named as an input is refused before anything opens it: opening a FIFO blocks until a

@@ -38,6 +38,9 @@ Status AtomicFileWriter::Failure(const std::string& reason) const
 bool AtomicFileWriter::OpenUnnamed()
 {
 #if defined(__linux__) && defined(O_TMPFILE)
+    // Commit names the file through /proc; without it a named temporary is used from the start.
+    static const bool procMounted = ::access("/proc/self/fd", X_OK) == 0;
+    if (!procMounted) return false;
     const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
     const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0) return false;  // a file system without unnamed files: a named temporary is used instead

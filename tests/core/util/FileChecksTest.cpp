@@ -103,7 +103,12 @@ TEST(FileChecks, InputFiles)
             EXPECT_NE(CheckInputFile(folder / c.name).message().find((folder / c.name).string()), std::string::npos);
         }
     }
+}
+
+TEST(FileChecks, AnUnreadableInputSaysSo)
+{
     if (geteuid() == 0) GTEST_SKIP() << "running as root: a file without read permission is still readable";
+    test::TemporaryFolder folder;
     ASSERT_TRUE(WriteFileAtomically(folder / "secret.csv", "x"));
     fs::permissions(folder / "secret.csv", fs::perms::none);
     ASSERT_TRUE(InputFileProblem(folder / "secret.csv"));
