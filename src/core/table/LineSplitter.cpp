@@ -92,7 +92,7 @@ struct Output {
 };
 
 // Writes every output atomically, in order; the first failure ends the work.
-Status WriteOutputs(std::vector<Output>& outputs, SplitOutcome& outcome)
+Status WriteOutputs(std::deque<Output>& outputs, SplitOutcome& outcome)
 {
     for (Output& output : outputs) {
         AtomicFileWriter writer(output.path);
@@ -191,7 +191,7 @@ Result<SplitOutcome> SplitFileByLine(const std::string& sourceName, const SplitB
         return JoinWithout(cells, options.lineColumn);
     });
 
-    std::vector<Output> outputs;
+    std::deque<Output> outputs;              // a deque: outputs never move, so the views into their own text stay valid
     std::map<fs::path, std::size_t> byPath;  // outputs of this split
     int clash = 1;
     Output* current = nullptr;
@@ -277,7 +277,7 @@ Result<SplitOutcome> SaveRecordsPerLine(const std::string& sourceName, int lineC
         output.pieces.emplace_back("\r\n");
         ++outcome.records;
     }
-    std::vector<Output> outputs;
+    std::deque<Output> outputs;  // a deque: outputs never move, so the views into their own text stay valid
     outputs.push_back(std::move(output));
     if (Status status = WriteOutputs(outputs, outcome); !status) return status;
     return outcome;
@@ -294,7 +294,7 @@ Result<SplitOutcome> SplitByPointSeparation(const std::string& sourceName, int x
     std::vector<std::string> cells;
     const std::string header =
         HeaderBlock(source.lines, headerLines, [](std::string_view line) { return "Line " + std::string(line); });
-    std::vector<Output> outputs;
+    std::deque<Output> outputs;  // a deque: outputs never move, so the views into their own text stay valid
     SplitOutcome outcome;
     int line = 10000;
     double previousX = 0;

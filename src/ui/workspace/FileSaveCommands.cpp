@@ -6,12 +6,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <filesystem>
-#include <system_error>
 
 #include "core/table/FileGrid.h"
 #include "core/table/StringGrid.h"
 #include "core/table/TableWriters.h"
+#include "core/util/FileChecks.h"
 #include "ui/common/BackgroundTask.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/QtText.h"
@@ -25,13 +24,6 @@ namespace {
 
 const QString kTextFilter =
     QStringLiteral("Comma Separated Values (*.csv)|*.csv|Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
-
-/// True when `target` names the same file as `source` (through "./", links or another spelling).
-bool IsSameFile(const std::filesystem::path& target, const std::filesystem::path& source)
-{
-    std::error_code error;
-    return !source.empty() && std::filesystem::equivalent(target, source, error);
-}
 
 }  // namespace
 
@@ -50,11 +42,16 @@ QString FileSaveCommands::ChooseTarget(const QString& title)
     if (!source.isEmpty()) options.initialFolder = QFileInfo(source).absolutePath();
     const std::optional<QString> chosen = parts_.dialogs.SaveFileName(options);
     if (!chosen || chosen->isEmpty()) return QString();
-    if (IsSameFile(ToPath(*chosen), ToPath(source))) {
+    if (!source.isEmpty() && SameFile(ToPath(*chosen), ToPath(source))) {
         parts_.dialogs.ShowMessage(
             tr("%1\nis the file this table was read from; choose another name (\"Save (overwrite current file)\" "
                "writes over it).")
                 .arg(*chosen));
+        return QString();
+    }
+    // The file dialog has asked before replacing a file; a folder, device or read-only file is still refused.
+    if (const Status target = CheckOutputTarget(ToPath(*chosen), true); !target) {
+        parts_.dialogs.ShowMessage(ToQString(target.message()));
         return QString();
     }
     return *chosen;
