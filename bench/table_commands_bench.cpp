@@ -109,6 +109,13 @@ void BM_DeleteColumnUndo(benchmark::State& state)
     TimeCommand(state, DeleteColumn, true);
 }
 
+// The order alone (reading the keys and sorting them), without moving the rows.
+void BM_SortOrderOnly(benchmark::State& state)
+{
+    FileGrid& table = Survey();
+    for (auto _ : state) benchmark::DoNotOptimize(vorlix::SortOrder(table.Rows(), 5, false, true, 1));
+}
+
 std::filesystem::path OutputFolder()
 {
     const auto folder = std::filesystem::temp_directory_path() / "vorlix-split-bench";
@@ -147,14 +154,17 @@ void BM_WriteTableOnce(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_NumericSort)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NumericSortEasting)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NumericSortUndo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TextSort)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FilterByValue)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FilterByValueUndo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeleteColumn)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeleteColumnUndo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SplitByLine)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteTableOnce)->Unit(benchmark::kMillisecond);
+// Five iterations each: an iteration also runs untimed work (the command before its undo, putting the table back),
+// which would make the library's own choice of iteration count take minutes.
+BENCHMARK(BM_NumericSort)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SortOrderOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NumericSortEasting)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NumericSortUndo)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TextSort)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FilterByValue)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FilterByValueUndo)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DeleteColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DeleteColumnUndo)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SplitByLine)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WriteTableOnce)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_MAIN();

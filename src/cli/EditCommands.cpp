@@ -316,6 +316,10 @@ int RunGdf(CliInvocation& call)
 {
     const auto args = ParseArguments(call, "gdf", 2, {}, {});
     if (!args) return kUsageError;
+    const std::filesystem::path data(args->positional[1]);
+    std::filesystem::path definitionPath = data;
+    definitionPath.replace_extension(".dfn");
+    if (!OutputsAllowed(call, "gdf", {data, definitionPath}, {args->positional[0]})) return 1;
     FileGrid table;
     if (!Load(table, args->positional[0], call, "gdf")) return 1;
     const auto definition = SaveGdf(table, args->positional[1]);
@@ -334,9 +338,7 @@ int RunI3(CliInvocation& call)
     FileGrid lines;
     lines.LoadText(*text);
     const std::vector<std::string> all = lines.Lines().ToVector();
-    std::error_code ec;
-    if (std::filesystem::equivalent(args->positional[0], args->positional[1], ec))
-        return Fail(call, "i3", "the template would replace its own definition file");
+    if (!OutputsAllowed(call, "i3", {args->positional[1]}, {args->positional[0]})) return 1;
     if (Status status = WriteFileAtomically(args->positional[1], ImportTemplateText(all)); !status)
         return Fail(call, "i3", status.message());
     call.out << args->positional[1] << "\n";
@@ -364,9 +366,7 @@ int RunShred(CliInvocation& call)
         std::string text;
         for (const std::string& line : output.comments) text += line + "\r\n";
         const std::string& name = args->options.at("--comments");
-        std::error_code ec;
-        if (std::filesystem::equivalent(name, args->positional[0], ec))
-            return Fail(call, command, "the comments would replace the file read");
+        if (!OutputsAllowed(call, command, {name}, {args->positional[0]})) return 1;
         if (Status status = WriteFileAtomically(name, text); !status) return Fail(call, command, status.message());
     }
     return Finish(call);

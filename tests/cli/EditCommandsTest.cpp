@@ -77,7 +77,8 @@ TEST_F(EditCommands, MisuseAndBadInput)
         {{"split-by-line", file, "--line", "x"}, kUsageError, "not a column number"},
         {{"split-by-line", file}, 1, "Choose a correct line field!"},
         {{"line-from-separation", file, "far"}, 1, "is not a number"},
-        {{"gdf", file, file}, 1, "Cannot write over"},
+        {{"gdf", file, file}, 1, "it is the input file"},
+        {{"i3", file, file}, 1, "it is the input file"},
     };
     for (const Case& c : cases) {
         const CliOutcome run = test::RunCliCommand(c.args);

@@ -9,6 +9,7 @@
 #include "core/table/FileGrid.h"
 #include "core/util/AtomicFileWriter.h"
 #include "core/util/CommaText.h"
+#include "core/util/FileChecks.h"
 
 namespace vorlix {
 namespace {
@@ -21,12 +22,6 @@ std::string JoinLines(const std::vector<std::string>& lines)
         text += "\r\n";
     }
     return text;
-}
-
-bool SameFile(const std::string& a, const std::string& b)
-{
-    std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/table/LineTokeniser.h"
 #include "core/table/TextMatch.h"
 #include "core/util/AtomicFileWriter.h"
+#include "core/util/FileChecks.h"
 #include "core/util/Numbers.h"
 
 namespace vorlix {
@@ -23,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUnreadable = "Unable to read input file!";
+constexpr std::size_t kChunk = std::size_t{1} << 20;
 
 // The source's text cut into lines (terminators removed), pointing into `text`.
 std::vector<std::string_view> SplitLines(const std::string& text)
@@ -96,7 +98,17 @@ Status WriteOutputs(std::vector<Output>& outputs, SplitOutcome& outcome)
         AtomicFileWriter writer(output.path);
         if (Status status = writer.Open(); !status) return status;
         writer.Write(output.existing);
-        for (const std::string_view piece : output.pieces) writer.Write(piece);
+        // The pieces go out in chunks of about a megabyte: one write call per piece would cost more than the bytes.
+        std::string chunk;
+        chunk.reserve(kChunk + 4096);
+        for (const std::string_view piece : output.pieces) {
+            chunk += piece;
+            if (chunk.size() >= kChunk) {
+                writer.Write(chunk);
+                chunk.clear();
+            }
+        }
+        writer.Write(chunk);
         if (Status status = writer.Commit(); !status) return status;
         outcome.files.push_back(output.path.string());
     }
@@ -109,19 +121,31 @@ bool Exists(const fs::path& path)
     return fs::exists(path, ec);
 }
 
-bool SameFile(const fs::path& a, const fs::path& b)
-{
-    std::error_code ec;
-    return fs::equivalent(a, b, ec);
-}
+// Keeps one cell of a line as the tokeniser reports it, without building the others.
+struct FieldSink {
+    std::string_view line;
+    int wanted;
+    std::string& quoted;  ///< holds the cell when it was quoted (its doubled quotes undone)
+    int index = 0;
+    std::string_view field;
+    void Span(std::size_t start, std::size_t length)
+    {
+        if (index++ == wanted) field = line.substr(start, length);
+    }
+    void Text(std::string_view text)
+    {
+        if (index++ != wanted) return;
+        quoted.assign(text);
+        field = quoted;
+    }
+};
 
-// The field `column` of `line` (default tokeniser), reusing `cells`.
-std::string_view Field(const LineTokeniser& tokeniser, std::string_view line, int column,
-                       std::vector<std::string>& cells)
+// The field `column` of `line` (default tokeniser); "" past the line's fields. Valid until the next call.
+std::string_view Field(const LineTokeniser& tokeniser, std::string_view line, int column, std::string& quoted)
 {
-    tokeniser.SplitInto(line, cells);
-    return column < static_cast<int>(cells.size()) ? std::string_view(cells[static_cast<std::size_t>(column)])
-                                                   : std::string_view();
+    FieldSink sink{line, column, quoted, 0, {}};
+    tokeniser.Split(line, sink);
+    return sink.field;
 }
 
 std::string JoinWithout(const std::vector<std::string>& cells, int column)
@@ -160,6 +184,7 @@ Result<SplitOutcome> SplitFileByLine(const std::string& sourceName, const SplitB
     const Source& source = **read;
     const LineTokeniser tokeniser;
     std::vector<std::string> cells;
+    std::string quoted;
     const std::string header = HeaderBlock(source.lines, options.headerLines, [&](std::string_view line) {
         if (!options.dropLineField) return std::string(line);
         tokeniser.SplitInto(line, cells);
@@ -177,7 +202,7 @@ Result<SplitOutcome> SplitFileByLine(const std::string& sourceName, const SplitB
     const fs::path sourcePath(sourceName);
     for (std::size_t i = static_cast<std::size_t>(std::max(options.headerLines, 0)); i < source.lines.size(); ++i) {
         const std::string_view line = source.lines[i];
-        const std::string_view value = Field(tokeniser, line, options.lineColumn, cells);
+        const std::string_view value = Field(tokeniser, line, options.lineColumn, quoted);
         if (first || !EqualsIgnoringCase(value, previous)) {
             first = false;
             previous.assign(value);
@@ -209,6 +234,7 @@ Result<SplitOutcome> SplitFileByLine(const std::string& sourceName, const SplitB
         ++inRun;
         ++outcome.records;
         if (options.dropLineField) {
+            tokeniser.SplitInto(line, cells);
             current->owned.push_back(JoinWithout(cells, options.lineColumn) + "\r\n");
             current->pieces.emplace_back(current->owned.back());
         } else {
@@ -228,7 +254,7 @@ Result<SplitOutcome> SaveRecordsPerLine(const std::string& sourceName, int lineC
     if (!read) return read.status();
     const Source& source = **read;
     const LineTokeniser tokeniser;
-    std::vector<std::string> cells;
+    std::string quoted;
     Output output;
     output.path = source.folder / (source.Stem() + "_100recPerLine" + source.file.extension);
     if (SameFile(output.path, sourceName)) return Status::Error("Error opening file for writing!");
@@ -240,7 +266,7 @@ Result<SplitOutcome> SaveRecordsPerLine(const std::string& sourceName, int lineC
     bool first = true;
     int inRun = 0;
     for (std::size_t i = static_cast<std::size_t>(std::max(headerLines, 0)); i < source.lines.size(); ++i) {
-        const std::string_view value = Field(tokeniser, source.lines[i], lineColumn, cells);
+        const std::string_view value = Field(tokeniser, source.lines[i], lineColumn, quoted);
         if (first || !EqualsIgnoringCase(value, previous)) {
             first = false;
             previous.assign(value);

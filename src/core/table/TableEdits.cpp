@@ -24,45 +24,27 @@ namespace {
 
 unsigned char Folded(char c)
 {
-    return static_cast<unsigned char>(AsciiLower(c));
+    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+}
+
+// Compares the first `n` bytes of two texts without regard to case (A to Z only, as TextMatch folds).
+int CompareFoldedBytes(const char* a, const char* b, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;
+        const unsigned char x = Folded(a[i]);
+        const unsigned char y = Folded(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
 }
 
 // Compares two texts without regard to case, byte by byte.
 int CompareFolded(std::string_view a, std::string_view b)
 {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char x = Folded(a[i]);
-        const unsigned char y = Folded(b[i]);
-        if (x != y) return x < y ? -1 : 1;
-    }
+    const int c = CompareFoldedBytes(a.data(), b.data(), std::min(a.size(), b.size()));
+    if (c != 0) return c;
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-// Compares two rows as the texts of their cells joined by line breaks, without regard to case.
-int CompareRowText(const RowStore::RowView& a, const RowStore::RowView& b)
-{
-    const int na = a.size();
-    const int nb = b.size();
-    for (int c = 0; c < na && c < nb; ++c) {
-        const std::string_view x = a[c];
-        const std::string_view y = b[c];
-        const std::size_t n = std::min(x.size(), y.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            const unsigned char p = Folded(x[i]);
-            const unsigned char q = Folded(y[i]);
-            if (p != q) return p < q ? -1 : 1;
-        }
-        if (x.size() == y.size()) continue;
-        // The shorter cell goes on with the line break before its next cell, or its row ends there.
-        const bool xShorter = x.size() < y.size();
-        const bool more = xShorter ? c + 1 < na : c + 1 < nb;
-        if (!more) return xShorter ? -1 : 1;
-        const unsigned char other = Folded(xShorter ? y[n] : x[n]);
-        const int shorterFirst = '\n' <= other ? -1 : 1;
-        return xShorter ? shorterFirst : -shorterFirst;
-    }
-    return na == nb ? 0 : (na < nb ? -1 : 1);
 }
 
 // The order of doubles as unsigned integers (negative numbers below positive ones, -0 just below +0).
@@ -89,25 +71,6 @@ void RadixSort(std::vector<NumericKey>& keys)
         for (std::size_t i = 1; i < counts.size(); ++i) counts[i] += counts[i - 1];
         for (const NumericKey& k : keys) scratch[counts[(k.key >> shift) & 0xFF]++] = k;
         keys.swap(scratch);
-    }
-}
-
-// Orders runs of equal keys by their rows' texts.
-template <class Equal>
-void OrderTies(std::vector<int>& order, std::size_t first, std::size_t last, const RowStore& rows, Equal equal)
-{
-    auto byText = [&](int a, int b) {
-        const int c = CompareRowText(rows.View(a), rows.View(b));
-        return c != 0 ? c < 0 : a < b;
-    };
-    std::size_t i = first;
-    while (i < last) {
-        std::size_t j = i + 1;
-        while (j < last && equal(order[i], order[j])) ++j;
-        if (j - i > 1)
-            std::sort(order.begin() + static_cast<std::ptrdiff_t>(i), order.begin() + static_cast<std::ptrdiff_t>(j),
-                      byText);
-        i = j;
     }
 }
 
@@ -142,9 +105,12 @@ std::vector<int> SortOrder(const RowStore& rows, int column, bool descending, bo
     const int count = rows.size();
     firstRow = std::clamp(firstRow, 0, count);
     std::vector<int> order(static_cast<std::size_t>(count));
-    for (int r = 0; r < firstRow; ++r) order[static_cast<std::size_t>(r)] = r;
-    const auto begin = static_cast<std::size_t>(firstRow);
+    for (int r = 0; r < count; ++r) order[static_cast<std::size_t>(r)] = r;
+    const auto begin = order.begin() + firstRow;
+    auto numbersEnd = order.end();
     if (numeric) {
+        // Keys in row order through a stable sort: equal values keep the file's order; the cells that are not
+        // numbers follow, in the file's order too.
         std::vector<NumericKey> keys;
         std::vector<int> missing;
         keys.reserve(static_cast<std::size_t>(count - firstRow));
@@ -156,33 +122,18 @@ std::vector<int> SortOrder(const RowStore& rows, int column, bool descending, bo
                 missing.push_back(r);
         }
         RadixSort(keys);
-        std::vector<std::uint64_t> keyOfRow(static_cast<std::size_t>(count));
-        std::size_t at = begin;
-        for (const NumericKey& k : keys) {
-            order[at++] = k.row;
-            keyOfRow[static_cast<std::size_t>(k.row)] = k.key;
-        }
-        const std::size_t numbersEnd = at;
-        for (const int r : missing) order[at++] = r;
-        OrderTies(order, begin, numbersEnd, rows, [&](int a, int b) {
-            return keyOfRow[static_cast<std::size_t>(a)] == keyOfRow[static_cast<std::size_t>(b)];
-        });
-        OrderTies(order, numbersEnd, order.size(), rows, [](int, int) { return true; });
-        if (descending) {
-            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(begin),
-                         order.begin() + static_cast<std::ptrdiff_t>(numbersEnd));
-            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(numbersEnd), order.end());
-        }
-        return order;
+        auto at = begin;
+        for (const NumericKey& k : keys) *at++ = k.row;
+        numbersEnd = at;
+        std::copy(missing.begin(), missing.end(), at);
+    } else {
+        std::stable_sort(begin, order.end(),
+                         [&](int a, int b) { return CompareFolded(rows.Cell(a, column), rows.Cell(b, column)) < 0; });
     }
-    for (int r = firstRow; r < count; ++r) order[static_cast<std::size_t>(r)] = r;
-    std::sort(order.begin() + static_cast<std::ptrdiff_t>(begin), order.end(), [&](int a, int b) {
-        const int c = CompareFolded(rows.Cell(a, column), rows.Cell(b, column));
-        if (c != 0) return c < 0;
-        const int t = CompareRowText(rows.View(a), rows.View(b));
-        return t != 0 ? t < 0 : a < b;
-    });
-    if (descending) std::reverse(order.begin() + static_cast<std::ptrdiff_t>(begin), order.end());
+    if (descending) {
+        std::reverse(begin, numbersEnd);
+        std::reverse(numbersEnd, order.end());
+    }
     return order;
 }
 

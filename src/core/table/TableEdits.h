@@ -21,9 +21,9 @@ class RowStore;
 /// The new order of rows for a sort of rows [firstRow, end) on `column` (entry i is the row that goes to place
 /// i; rows above firstRow keep their places). A numeric sort orders by the cells' values read as decimal
 /// numbers at full precision, with every cell that is not a number after all numbers in either direction; a
-/// text sort compares the cells without regard to case. Equal keys are ordered by the rows' texts (without
-/// regard to case), so the result never depends on the sort's stability; descending is the exact reverse of
-/// ascending apart from the cells that are not numbers.
+/// text sort compares the cells without regard to case. Rows with equal keys keep the file's order, so the
+/// result is fully determined; descending is the exact reverse of ascending apart from the cells that are not
+/// numbers, which stay last.
 std::vector<int> SortOrder(const RowStore& rows, int column, bool descending, bool numeric, int firstRow);
 
 /// Sorts the table's rows from `firstRow` on (see SortOrder). False when `column` is not a column.

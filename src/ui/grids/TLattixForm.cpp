@@ -220,6 +220,13 @@ void TLattixForm::showEvent(QShowEvent* event)
         }
         const QStringList grids = startGrids_;
         startGrids_.clear();
+        if (!QFileInfo(grids.first()).isFile()) {
+            // Nothing to draw: the window has started with the message shown.
+            OpenGrid(grids.first());
+            started_ = true;
+            emit Started();
+            return;
+        }
         OpenGrid(grids.first());
         if (side_->CheckBoxStartupShowAll->isChecked()) {
             side_->SelectAll();

@@ -37,6 +37,8 @@ BlockShreddingPage::BlockShreddingPage(const TableToolContext& context, QWidget*
     StringGridBlockMap->setObjectName(QStringLiteral("StringGridBlockMap"));
     StringGridBlockMap->setHorizontalHeaderLabels({tr("Block String"), tr("To Col String 1")});
     StringGridBlockMap->horizontalHeader()->setStretchLastSection(true);
+    StringGridBlockMap->setMinimumWidth(320);
+    StringGridBlockMap->setColumnWidth(0, 150);
     for (std::size_t i = 0; i < defaults.map.size(); ++i) {
         const int row = static_cast<int>(i);
         StringGridBlockMap->setItem(row, 0, new QTableWidgetItem(ToQString(defaults.map[i].blockString)));

@@ -41,6 +41,7 @@ CompositingPage::CompositingPage(const TableToolContext& context, QWidget* paren
     StringGridComposite->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->addRow(tr("Depth field:"), ComboBoxDepth);
     form->addRow(tr("Compositing field:"), ComboBoxComposite);
     form->addRow(tr("Hole ID field:"), ComboBoxHoleID);

@@ -46,6 +46,7 @@ RangesPage::RangesPage(const TableToolContext& context, QWidget* parent) : QWidg
     StringGridResults->setObjectName(QStringLiteral("StringGridResults"));
 
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->addRow(tr("Range field:"), ComboBoxRangeField);
     form->addRow(tr("Min"), EditMin);
     form->addRow(tr("Max"), EditMax);

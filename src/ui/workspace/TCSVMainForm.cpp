@@ -44,6 +44,7 @@
 #include "ui/common/RecentFilesMenu.h"
 #include "ui/common/ShellHelpers.h"
 #include "ui/common/StringGridView.h"
+#include "ui/grids/TLattixForm.h"
 #include "ui/workspace/CellActions.h"
 #include "ui/workspace/ColumnRoles.h"
 #include "ui/workspace/CsvDataPage.h"
@@ -354,8 +355,8 @@ void TCSVMainForm::OpenFile(const QString& name, bool isReload)
         return;
     }
     if (FileFormats::KindOf(path) == FileKind::Grid) {
-        dialogs_.ShowMessage(
-            tr("%1 is a grid; grids open in the grid window, which is not part of the program yet.").arg(name));
+        // Grids are shown by the grid window, kept on top of this one.
+        OpenGridWindow(dialogs_, {name}, this);
         return;
     }
     TableLoadOptions options = LoadOptionsFromMenus();

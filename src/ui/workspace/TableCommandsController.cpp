@@ -9,10 +9,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <filesystem>
 
+#include "core/formats/GdfTools.h"
+#include "core/formats/ImportTemplate.h"
+#include "core/formats/SurveyFixers.h"
+#include "core/formats/TableFormats.h"
+#include "core/geo/AddLatLong.h"
 #include "core/table/FileGrid.h"
 #include "core/table/LineSplitter.h"
 #include "core/table/TableEdits.h"
+#include "core/util/AtomicFileWriter.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/QtText.h"
 #include "ui/workspace/ColumnRoles.h"
@@ -199,6 +206,35 @@ void TableCommandsController::BuildTools(QMainWindow*)
     splitMax100_->setCheckable(true);
     connect(AddAction(tools, "MakeLineFieldsFromPointSeparation1", tr("Make Line Fields From Point Separation...")),
             &QAction::triggered, this, &TableCommandsController::SplitByPointSeparation);
+    // The commands that add columns from other sources, then the format writers and fixers.
+    struct Entry {
+        const char* name;
+        const char* caption;
+        void (TableCommandsController::*run)();
+    };
+    const Entry entries[] = {
+        {"AddSample1", "Add Sample", &TableCommandsController::AddSampleFile},
+        {"AddCoordinates1", "Add Coordinates", &TableCommandsController::AddStationCoordinates},
+        {"AddLatLong1", "Add Lat/Long...", &TableCommandsController::AddLatitudeLongitude},
+        {"SaveGDFFormat1", "Save GDF format", &TableCommandsController::SaveGdfFormat},
+        {"SaveI3Files1", "Save .i3 files", &TableCommandsController::SaveImportTemplate},
+        {"FixTavrinGravity1", "Fix Tavrin Gravity .csv File", &TableCommandsController::FixGravity},
+        {"ConToLogRes1", "Con to Log Res", &TableCommandsController::ConToLogRes},
+        {"TryDFNLoad1", "Try DFN Load", &TableCommandsController::TryDfnLabels},
+    };
+    QMenu* dfnTools = tools->addMenu(tr("DFN tools"));
+    dfnTools->setObjectName(QStringLiteral("DFNtools1"));
+    connect(AddAction(dfnTools, "SaveNamFile1", tr("Save .nam file")), &QAction::triggered, this,
+            &TableCommandsController::SaveNamFile);
+    // Only a table read from a definition file has field names to list.
+    connect(tools, &QMenu::aboutToShow, this,
+            [this, dfnTools] { dfnTools->setEnabled(!c_.table.FieldNames().empty()); });
+    for (const Entry& entry : entries) {
+        if (entry.run == &TableCommandsController::AddSampleFile ||
+            entry.run == &TableCommandsController::SaveGdfFormat)
+            tools->addSeparator();
+        connect(AddAction(tools, entry.name, tr(entry.caption)), &QAction::triggered, this, entry.run);
+    }
     connect(AddAction(tools, "LastNonEmptyCell1", tr("Last Non Empty Cell")), &QAction::triggered, this, [this] {
         const auto saved = SaveLastNonEmptyCell(c_.table);
         c_.dialogs.ShowMessage(saved ? tr("Completed Fix, Save To File: %1").arg(ToQString(*saved))
@@ -249,6 +285,132 @@ void TableCommandsController::SplitByPointSeparation()
     if (!ok) threshold = 50.0;
     const auto outcome = vorlix::SplitByPointSeparation(c_.table.FileName(), x, y, c_.headerLines(), threshold);
     c_.dialogs.ShowMessage(outcome ? tr("Split of file is complete") : ToQString(outcome.message()));
+}
+
+std::optional<std::string> TableCommandsController::AskOutputName(const QString& filter, const QString& suffix)
+{
+    FileDialogOptions options;
+    options.filter = filter + QStringLiteral("|All Files (*.*)|*");
+    options.initialFolder = ToQString(c_.table.Directory());
+    options.fileName = ToQString(c_.table.BaseName()) + suffix;
+    const auto name = c_.dialogs.SaveFileName(options);
+    if (!name) return std::nullopt;
+    std::error_code ec;
+    if (std::filesystem::equivalent(FromQString(*name), c_.table.FileName(), ec)) {
+        c_.dialogs.ShowMessage(tr("%1 is the file being read: choose another name.").arg(*name));
+        return std::nullopt;
+    }
+    return FromQString(*name);
+}
+
+std::unique_ptr<FileGrid> TableCommandsController::OpenOtherTable(const QString& filter)
+{
+    FileDialogOptions open;
+    open.filter = filter;
+    open.initialFolder = ToQString(c_.table.Directory());
+    const auto name = c_.dialogs.OpenFileName(open);
+    if (!name) return nullptr;
+    auto other = std::make_unique<FileGrid>();
+    if (const Status status = OpenTableFile(*other, FromQString(*name)); !status) {
+        c_.dialogs.ShowMessage(ToQString(status.message()));
+        return nullptr;
+    }
+    return other;
+}
+
+void TableCommandsController::SaveExtendedTable(const QString& suffix)
+{
+    const auto output = AskOutputName(QStringLiteral("CSV (*.csv)|*.csv"), suffix);
+    if (output && !c_.table.SaveCsv("", *output, false))
+        c_.dialogs.ShowMessage(tr("Unable To Save Block Fixed data Comments File!"));
+}
+
+void TableCommandsController::AddSampleFile()
+{
+    const int link = c_.roles.Column(ColumnRoles::Link);
+    if (!c_.table.IsColumn(link)) return;
+    const auto sample = OpenOtherTable(QStringLiteral("All Files (*.*)|*"));
+    if (!sample) return;
+    bool added = false;
+    RunCommand(tr("Add Sample"), [&](FileGrid& t) { added = vorlix::AddSample(t, link, *sample); });
+    if (added) SaveExtendedTable(QStringLiteral("_AddSample.csv"));
+}
+
+void TableCommandsController::AddStationCoordinates()
+{
+    const int link = c_.roles.Column(ColumnRoles::Link);
+    if (!c_.table.IsColumn(link)) return;
+    // Without a station file the table is still offered for saving.
+    if (const auto stations = OpenOtherTable(QStringLiteral("Station File (*.stn)|*.stn")))
+        RunCommand(tr("Add Coordinates"), [&](FileGrid& t) { vorlix::AddCoordinates(t, link, *stations); });
+    SaveExtendedTable(QStringLiteral("_COORDS.csv"));
+}
+
+void TableCommandsController::AddLatitudeLongitude()
+{
+    const int x = c_.roles.Column(ColumnRoles::X);
+    const int y = c_.roles.Column(ColumnRoles::Y);
+    if (!c_.table.IsColumn(x) || !c_.table.IsColumn(y)) return;
+    const auto text = c_.dialogs.InputText(tr("Zone"), tr("Enter MGA Zone:"), QStringLiteral("53"));
+    bool ok = true;
+    const int zone = text ? text->trimmed().toInt(&ok) : 53;
+    if (!ok) return;
+    Status status;
+    c_.editor.History().Run("Add Lat/Long", [&](FileGrid& t) { return status = vorlix::AddLatLong(t, zone, x, y); });
+    UpdateUndoState();
+    if (!status) c_.dialogs.ShowMessage(ToQString(status.message()));
+}
+
+void TableCommandsController::SaveGdfFormat()
+{
+    if (c_.table.RowCount() == 0) return;
+    const auto name = AskOutputName(QStringLiteral("CSV format (*.csv)|*.csv|GDF format (*.dat)|*.dat"),
+                                    ToQString(c_.table.Extension()) + QStringLiteral(".DAT"));
+    if (!name) return;
+    const auto definition = SaveGdf(c_.table, *name);
+    c_.dialogs.ShowMessage(definition ? tr("Completed OK!") : ToQString(definition.message()));
+}
+
+void TableCommandsController::TryDfnLabels()
+{
+    bool loaded = false;
+    RunCommand(tr("Try DFN Load"), [&](FileGrid& t) { loaded = TryDfnLoad(t); });
+    if (!loaded) c_.dialogs.ShowMessage(tr("No field names found in %1.dfn").arg(ToQString(c_.table.BaseName())));
+}
+
+void TableCommandsController::SaveNamFile()
+{
+    const auto name = vorlix::SaveNamFile(c_.table);
+    if (!name) c_.dialogs.ShowMessage(ToQString(name.message()));
+}
+
+void TableCommandsController::SaveImportTemplate()
+{
+    if (c_.table.RowCount() == 0) return;
+    const auto name = AskOutputName(QStringLiteral("Inpit File (*.i3)|*.i3"),
+                                    ToQString(c_.table.Extension()) + QStringLiteral(".i3"));
+    if (!name) return;
+    const Status status = WriteFileAtomically(*name, ImportTemplateText(c_.table.Lines().ToVector()));
+    if (!status) c_.dialogs.ShowMessage(ToQString(status.message()));
+}
+
+void TableCommandsController::FixGravity()
+{
+    if (c_.table.RowCount() == 0) return;
+    const std::string output = c_.table.FileName() + "_DecimalLatLong.csv";
+    const Status status = FixGravityFile(c_.table.FileName(), output);
+    if (!status) c_.dialogs.ShowMessage(ToQString(status.message()));
+}
+
+void TableCommandsController::ConToLogRes()
+{
+    const std::vector<std::string> lines = LogResistivityLines(c_.table);
+    if (lines.empty()) return;
+    const std::string name = c_.table.FileName() + ".mod";
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    if (const Status status = WriteFileAtomically(name, text); !status)
+        c_.dialogs.ShowMessage(tr("Error Saving File: %1\n%2").arg(ToQString(name), ToQString(status.message())));
 }
 
 }  // namespace vorlix::ui

@@ -4,6 +4,9 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "core/table/TableListener.h"
 
@@ -65,6 +68,23 @@ private:
     void SaveRecordsPerLine();
     void SplitByPointSeparation();
     void RemoveSequentialDuplicates();
+    // The Tools menu's commands that add columns from other sources or write geophysics formats.
+    void AddSampleFile();
+    void AddStationCoordinates();
+    void AddLatitudeLongitude();
+    void SaveGdfFormat();
+    void SaveImportTemplate();
+    void TryDfnLabels();
+    void SaveNamFile();
+    void FixGravity();
+    void ConToLogRes();
+    /// Asks for an output name (in the table's folder, proposing base name + `suffix`); none when cancelled or
+    /// when the name is the table's own file.
+    std::optional<std::string> AskOutputName(const QString& filter, const QString& suffix);
+    /// A second table the user chooses (a sample or station file); null when cancelled or unreadable (said).
+    std::unique_ptr<FileGrid> OpenOtherTable(const QString& filter);
+    /// Offers the extended table for saving under base name + `suffix`.
+    void SaveExtendedTable(const QString& suffix);
     QAction* AddAction(QMenu* menu, const char* name, const QString& caption);
 
     Context c_;

@@ -58,6 +58,7 @@ UpdatePage::UpdatePage(const TableToolContext& context, QWidget* parent) : QWidg
         return line;
     };
     auto* form = new QFormLayout(this);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->addRow(tr("Field to update:"), ComboBoxField);
     form->addRow(tr("Where Field:"), row({ComboBoxWhere1, ComboBoxOperator1, EditValue1}));
     form->addRow(QString(), row({RadioButtonAnd, RadioButtonOr}));

@@ -55,6 +55,7 @@ private slots:
     void RangeDialog();
     void TilesHistogramAndCaptionAfterStart();
     void UnreadableGridIsNamedAndTheWindowStaysUsable();
+    void MissingGridIsNamedAtStart();
     void ProfileValuesMatchTheCells();
     void ProfileCsvText();
     void ProfilesAcrossShownGridsAreSaved();
@@ -277,6 +278,16 @@ void LattixFormTest::UnreadableGridIsNamedAndTheWindowStaysUsable()
     h.Form().DisplayStep();
     QVERIFY(h.WaitIdle());
     QCOMPARE(h.dialogs.messages.size(), 1);
+}
+
+void LattixFormTest::MissingGridIsNamedAtStart()
+{
+    // A grid that is not there is named, and the window still starts.
+    LattixHarness missing;
+    QVERIFY(missing.Start({missing.Path(QStringLiteral("gone.grd"))}));
+    QCOMPARE(
+        missing.dialogs.messages,
+        QStringList{QStringLiteral("Can't find the grid file \"%1\".").arg(missing.Path(QStringLiteral("gone.grd")))});
 }
 
 void LattixFormTest::ProfileValuesMatchTheCells()

@@ -31,6 +31,7 @@ private slots:
     void PopupCommandsUndoAndRedo();
     void UpdatePageChangesAndUndoes();
     void RangesAndCompositingPagesShowResults();
+    void ToolsMenuAddsColumnsAndWritesFiles();
 };
 
 void TableCommandsTest::PopupCommandsUndoAndRedo()
@@ -138,6 +139,28 @@ void TableCommandsTest::RangesAndCompositingPagesShowResults()
         harness.Find<vorlix::ui::StringGridView>(QStringLiteral("StringGridComposite"))->Grid();
     QCOMPARE(composite.RowCount(), 3);
     QCOMPARE(QString::fromStdString(std::string(composite.Cell(3, 1))), QStringLiteral("2"));
+}
+
+void TableCommandsTest::ToolsMenuAddsColumnsAndWritesFiles()
+{
+    WorkspaceHarness harness;
+    QVERIFY(harness.Start());
+    const QString file = harness.Write(QStringLiteral("points.csv"), "Easting,Northing\n500000,6100000\n0.01,1\n");
+    QVERIFY(harness.Open(file));
+    const vorlix::FileGrid& table = harness.Form().Table();
+    harness.dialogs.inputs.enqueue(QStringLiteral("53"));
+    harness.Find<QAction>(QStringLiteral("AddLatLong1"))->trigger();
+    QCOMPARE(table.ColumnCount(), 4);
+    QCOMPARE(QString::fromStdString(std::string(table.Cell(2, 0))), QStringLiteral("Long"));
+    auto* undo = harness.Find<QAction>(QStringLiteral("Undo1"));
+    QTRY_VERIFY(undo->isEnabled());
+    undo->trigger();
+    QCOMPARE(table.ColumnCount(), 2);
+
+    harness.Find<QAction>(QStringLiteral("ConToLogRes1"))->trigger();
+    QFile mod(file + QStringLiteral(".mod"));
+    QVERIFY(mod.open(QIODevice::ReadOnly));
+    QCOMPARE(mod.readAll(), QByteArray(" 1.00000E+05\r\n -5.69897E+00\r\n 2.00000E+00\r\n"));
 }
 
 QTEST_MAIN(TableCommandsTest)

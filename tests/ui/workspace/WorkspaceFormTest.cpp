@@ -13,10 +13,12 @@
 #include <filesystem>
 
 #include "WorkspaceHarness.h"
+#include "core/grids/GeosoftGridFile.h"
 #include "core/table/StringGrid.h"
 #include "ui/common/MemoEdit.h"
 #include "ui/common/StringGridView.h"
 #include "ui/dbbrowser/TDBForm.h"
+#include "ui/grids/TLattixForm.h"
 #include "ui/workspace/ColumnRoles.h"
 
 using vorlix::test::WorkspaceHarness;
@@ -39,6 +41,7 @@ private slots:
     void OptionsAreSavedAndRead();
     void SavesToOtherFilesButNeverOverTheTablesOwn();
     void CtrlWheelSizesTheGridAndMemoFonts();
+    void GridFilesOpenInTheGridWindow();
 };
 
 void WorkspaceFormTest::ChoosesRolesByHeaderNames_data()
@@ -319,6 +322,26 @@ void WorkspaceFormTest::CtrlWheelSizesTheGridAndMemoFonts()
         QTest::keyClick(target, Qt::Key_Insert, Qt::ControlModifier);
         QCOMPARE(pointSize(target), 10);
     }
+}
+
+void WorkspaceFormTest::GridFilesOpenInTheGridWindow()
+{
+    WorkspaceHarness harness;
+    QVERIFY(harness.Start());
+    QVERIFY(harness.Open(harness.Write(QStringLiteral("table.csv"), "A,B\n1,2\n")));
+    vorlix::GridHeader header;
+    header.NE = 3;
+    header.NV = 2;
+    const QString grid = harness.Path(QStringLiteral("tmi.grd"));
+    QVERIFY(vorlix::WriteGeosoftGridFile(grid.toStdString(), header, std::vector<float>{1, 2, 3, 4, 5, 6}).ok());
+    harness.Form().OpenFile(grid, false);
+    auto* window = harness.Form().findChild<vorlix::ui::TLattixForm*>();
+    QVERIFY(window != nullptr);
+    QVERIFY(QTest::qWaitFor([window] { return window->IsStarted() && !window->IsBusy(); }, 20000));
+    QVERIFY(window->CurrentPath().endsWith(QStringLiteral("tmi.grd")));
+    // The table the workspace holds is not touched by opening a grid.
+    QCOMPARE(harness.Form().Table().Cell(1, 1), std::string_view("2"));
+    window->close();
 }
 
 QTEST_MAIN(WorkspaceFormTest)
