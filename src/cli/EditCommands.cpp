@@ -263,7 +263,8 @@ int RunLineFromSeparation(CliInvocation& call)
         headerLines = *lines;
     }
     const std::string out = args->options.count("--out") != 0 ? args->options.at("--out") : std::string();
-    const auto outcome = SplitByPointSeparation(source, columns.x, columns.y, headerLines, *distance, out);
+    const auto outcome = SplitByPointSeparation(source, columns.x, columns.y, headerLines, *distance, out, call.force,
+                                                "give --force to replace it");
     if (!outcome) return Fail(call, command, outcome.message());
     PrintFiles(*outcome, call);
     call.err << "Split of file is complete\n";

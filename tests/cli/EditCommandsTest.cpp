@@ -100,6 +100,17 @@ TEST_F(EditCommands, FileWritingCommands)
         test::RunCliCommand({"line-from-separation", survey, "50", "--out", folder_.path().string()});
     ASSERT_EQ(lines.code, 0) << lines.err;
     EXPECT_EQ(Read("s_Line_10010.csv"), "Line Line,X,Y\r\n10010 2,1200,500\r\n");
+    // A second run finds its earlier files: they are replaced only with --force, and a refusal writes nothing.
+    Write("s_Line_10010.csv", "kept");
+    const CliOutcome again =
+        test::RunCliCommand({"line-from-separation", survey, "50", "--out", folder_.path().string()});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_NE(again.err.find("--force"), std::string::npos) << again.err;
+    EXPECT_EQ(Read("s_Line_10010.csv"), "kept");
+    const CliOutcome forced =
+        test::RunCliCommand({"line-from-separation", survey, "50", "--out", folder_.path().string(), "--force"});
+    ASSERT_EQ(forced.code, 0) << forced.err;
+    EXPECT_EQ(Read("s_Line_10010.csv"), "Line Line,X,Y\r\n10010 2,1200,500\r\n");
 
     const CliOutcome gdf = test::RunCliCommand({"gdf", survey, (folder_ / "s.dat").string()});
     ASSERT_EQ(gdf.code, 0) << gdf.err;

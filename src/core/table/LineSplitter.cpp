@@ -284,7 +284,8 @@ Result<SplitOutcome> SaveRecordsPerLine(const std::string& sourceName, int lineC
 }
 
 Result<SplitOutcome> SplitByPointSeparation(const std::string& sourceName, int xColumn, int yColumn, int headerLines,
-                                            double threshold, const std::string& outputDirectory)
+                                            double threshold, const std::string& outputDirectory, bool replaceExisting,
+                                            std::string_view howToReplace)
 {
     if (xColumn < 0 || yColumn < 0) return Status::Error("Choose correct X and Y Fields");
     auto read = ReadSource(sourceName, outputDirectory);
@@ -328,6 +329,10 @@ Result<SplitOutcome> SplitByPointSeparation(const std::string& sourceName, int x
         output.pieces.push_back(source.lines[i]);
         output.pieces.emplace_back("\r\n");
         ++outcome.records;
+    }
+    // Every target is checked before the first is written, so a refusal leaves no part of the split behind.
+    for (const Output& output : outputs) {
+        if (Status target = CheckOutputTarget(output.path, replaceExisting, howToReplace); !target) return target;
     }
     if (Status status = WriteOutputs(outputs, outcome); !status) return status;
     return outcome;

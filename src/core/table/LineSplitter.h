@@ -42,9 +42,12 @@ Result<SplitOutcome> SaveRecordsPerLine(const std::string& source, int lineColum
 /// starts at the first data line and wherever a point lies more than `threshold` from the one before (points
 /// with a zero coordinate are never apart). Each data line is written as L, a blank and the line's text; the
 /// header lines get "Line " in front. Fails with "Choose correct X and Y Fields" or "Unable to read input
-/// file!".
+/// file!". An existing output file is replaced only with `replaceExisting` (a run of the window replaces its
+/// earlier "_Line_" files; the command line asks for --force); otherwise nothing is written and the message ends
+/// with `howToReplace`.
 Result<SplitOutcome> SplitByPointSeparation(const std::string& source, int xColumn, int yColumn, int headerLines,
-                                            double threshold, const std::string& outputDirectory = {});
+                                            double threshold, const std::string& outputDirectory = {},
+                                            bool replaceExisting = true, std::string_view howToReplace = {});
 
 /// A line value made safe as part of a file name (separators and other characters no file name may hold become
 /// "_").
