@@ -395,7 +395,10 @@ int GridStations(CliInvocation& call)
     GridDataDB grid(a.positional[0]);
     GridOverlay overlay;
     if (!LoadGrid(call, grid) || !LoadOverlay(call, a.positional[1], overlay)) return 1;
-    const auto files = WriteStationFiles(grid, overlay, options.value());
+    StationFileOptions choices = options.value();
+    choices.replaceExisting = call.force;
+    choices.howToReplace = "give --force to replace it";
+    const auto files = WriteStationFiles(grid, overlay, choices);
     if (!files) {
         call.err << files.message() << '\n';
         return 1;

@@ -10,6 +10,7 @@
 #include "core/grids/GridTools.h"
 #include "core/mapinfo/MapInfoLayer.h"
 #include "core/util/AtomicFileWriter.h"
+#include "core/util/FileChecks.h"
 #include "core/util/NumberText.h"
 #include "core/util/Numbers.h"
 
@@ -172,7 +173,7 @@ Result<StationFileOptions> ParseStationFileAnswers(const std::optional<std::stri
 Result<std::vector<std::filesystem::path>> WriteStationFiles(const GridDataDB& grid, const GridOverlay& overlay,
                                                              const StationFileOptions& options)
 {
-    std::vector<std::filesystem::path> written;
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
     const GridExtents& e = grid.Extents();
     const auto valueAt = [&](double x, double y) {
         return static_cast<double>(grid.CellValue(grid.ColumnOfX(x), grid.RowOfY(y)));
@@ -198,6 +199,15 @@ Result<std::vector<std::filesystem::path>> WriteStationFiles(const GridDataDB& g
         if (text.empty()) continue;
         const std::filesystem::path file =
             grid.Folder() / (FormatText("%.0f", line) + (options.northSouth ? "E.stn" : "N.stn"));
+        files.emplace_back(file, std::move(text));
+    }
+    // Every target is checked before the first is written, so a refusal leaves no part of the set behind.
+    for (const auto& [file, text] : files) {
+        if (Status target = CheckOutputTarget(file, options.replaceExisting, options.howToReplace); !target)
+            return target;
+    }
+    std::vector<std::filesystem::path> written;
+    for (const auto& [file, text] : files) {
         if (Status saved = WriteFileAtomically(file, text); !saved) return saved;
         written.push_back(file);
     }

@@ -48,6 +48,10 @@ struct StationFileOptions {
     int lineSpacing = 200;
     int stationSpacing = 50;
     int startLine = 529000;
+    /// Whether station files already there may be replaced (the window's run replaces them; the command line
+    /// asks for --force); otherwise nothing is written and the refusal ends with `howToReplace`.
+    bool replaceExisting = true;
+    std::string howToReplace;
 };
 
 /// The four answers (nothing where a question was cancelled, keeping its default), checked: "Incorrect line

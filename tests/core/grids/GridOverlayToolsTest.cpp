@@ -139,6 +139,15 @@ TEST(GridOverlayTools, StationFilesFollowTheLinesInsideTheOverlay)
               "        0     15.0       0.0     1.0000\n       10     15.0      10.0    11.0000\n"
               "       20     15.0      20.0    21.0000\n       30     15.0      30.0    31.0000\n");
     EXPECT_FALSE(fs::exists(folder / "5E.stn"));
+
+    // A second run may replace its files only when told so; refused, it leaves the file as it was.
+    ASSERT_TRUE(WriteFileAtomically(folder / "15E.stn", "kept"));
+    options.replaceExisting = false;
+    options.howToReplace = "give --force to replace it";
+    const auto refused = WriteStationFiles(grid, overlay.value(), options);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.message().find("give --force to replace it"), std::string::npos) << refused.message();
+    EXPECT_EQ(ReadWholeFile(folder / "15E.stn").value(), "kept");
 }
 
 TEST(GridOverlayTools, StationFileAnswersAreChecked)
