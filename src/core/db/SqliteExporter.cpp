@@ -3,12 +3,12 @@
 #include "core/db/SqliteExporter.h"
 
 #include <cctype>
-#include <random>
 
 #include "core/db/AccessProvider.h"
 #include "core/db/AccessSqlTranslator.h"
 #include "core/db/QueryCursor.h"
 #include "core/db/SqliteStatement.h"
+#include "core/util/FileSystem.h"
 
 namespace vorlix::db {
 namespace {
@@ -172,17 +172,6 @@ Status CopySavedQueries(Connection& source, sqlite3* target)
     return Status::Ok();
 }
 
-std::filesystem::path TemporaryBeside(const std::filesystem::path& target)
-{
-    static std::mt19937_64 generator{std::random_device{}()};
-    for (;;) {
-        std::filesystem::path candidate = target;
-        candidate += ".tmp-" + std::to_string(generator() % 1000000000ULL);
-        std::error_code ec;
-        if (!std::filesystem::exists(candidate, ec)) return candidate;
-    }
-}
-
 }  // namespace
 
 Status SqliteExporter::Export(Connection& source, const std::filesystem::path& target, ProgressSink& progress)
@@ -191,7 +180,10 @@ Status SqliteExporter::Export(Connection& source, const std::filesystem::path& t
     std::error_code ec;
     if (std::filesystem::exists(target, ec) && std::filesystem::equivalent(target, source.Path(), ec))
         return Status::Error("Cannot copy \"" + source.Path().string() + "\" onto itself.");
-    const std::filesystem::path temporary = TemporaryBeside(target);
+    // The copy is built beside the target under a name that carries this process's number, so that the copy a
+    // killed run left there can be told from one being written and is removed here.
+    RemoveStaleTemporaries(target);
+    const std::filesystem::path temporary = TemporarySiblingPath(target);
     auto fail = [&](const std::string& message) {
         std::filesystem::remove(temporary, ec);
         return Status::Error("Cannot write the SQLite copy \"" + targetName + "\": " + message);

@@ -263,8 +263,15 @@ TEST(AccessToSqlite, CopiesTablesTypesAndBytesIntoAnEditableFile)
     ASSERT_TRUE(copy->Execute("UPDATE Test SET UnknownFix = NULL").ok());
     // The unique index of the Access table came along.
     EXPECT_FALSE(copy->Execute("UPDATE Test SET UnknownComplex = 9").ok());
-    // A second export over an existing file replaces it whole.
+    // A second export over an existing file replaces it whole, and clears away the copy a killed run left.
+    const std::filesystem::path leftOver = folder / ".copy.sqlite.tmp-99999999-abcdefgh";
+    {
+        std::ofstream(leftOver) << "half a copy";
+    }
     ASSERT_TRUE(SqliteExporter::Export(*source, target).ok());
+    EXPECT_FALSE(std::filesystem::exists(leftOver));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
 TEST(AccessToSqlite, CarriesSavedQueriesOverAsViews)
