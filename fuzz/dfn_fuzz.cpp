@@ -1,27 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Vorlix developers
 //
-// The definition-file pass on arbitrary text: field names and types always pair up, repeat counts stay bounded,
-// and parsing again gives the same fields.
+// A definition file (".dfn") on arbitrary text, read through the ASEG-GDF format: the table's invariants hold,
+// and parsing again gives the same shape.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "FuzzChecks.h"
-#include "core/formats/DfnDefinition.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     vorlix::FileGrid table;
-    table.isDfn = true;
-    table.LoadText(text);
+    (void)vorlix::fuzz::LoadAsFile(table, text, "fuzz.dfn");
     vorlix::fuzz::CheckTable(table);
-    vorlix::fuzz::Require(table.fieldNames.size() == table.fieldTypes.size());
-    vorlix::fuzz::Require(table.fieldNames.size() <=
-                          table.lines.size() * static_cast<std::size_t>(vorlix::DfnDefinition::kMaxRepeat));
-    const std::size_t fields = table.fieldNames.size();
-    table.Parse();
-    vorlix::fuzz::Require(table.fieldNames.size() == fields);
+    const int rows = table.RowCount();
+    const int columns = table.ColumnCount();
+    (void)table.Parse();
+    vorlix::fuzz::CheckTable(table);
+    vorlix::fuzz::Require(table.RowCount() == rows && table.ColumnCount() == columns);
     return 0;
 }

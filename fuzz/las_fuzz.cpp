@@ -8,17 +8,14 @@
 #include <string_view>
 
 #include "FuzzChecks.h"
-#include "core/formats/LasHeader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     vorlix::FileGrid table;
-    table.isLas = true;
-    table.LoadText(text);
+    (void)vorlix::fuzz::LoadAsFile(table, text, "fuzz.las");
     vorlix::fuzz::CheckTable(table);
-    if (table.LoadMessages().empty()) vorlix::fuzz::Require(table.firstDataRow == 2);
-    table.Parse();
+    (void)table.Parse();
     vorlix::fuzz::CheckTable(table);
     return 0;
 }

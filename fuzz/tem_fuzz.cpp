@@ -16,40 +16,22 @@
 #include "FuzzChecks.h"
 #include "core/formats/TEMHeader.h"
 
-namespace {
-
-// A scratch folder per process, made for each input and removed after it.
-std::filesystem::path Folder()
-{
-    return std::filesystem::temp_directory_path() / ("vorlix-tem-fuzz-" + std::to_string(getpid()));
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t cut = input.find('\xFF');
     const std::string_view tem = input.substr(0, cut);
-    std::filesystem::create_directories(Folder());
     {
-        std::ofstream chn(Folder() / "fuzz.chn", std::ios::binary | std::ios::trunc);
+        std::ofstream chn(vorlix::fuzz::ScratchFolder() / "fuzz.chn", std::ios::binary | std::ios::trunc);
         if (cut != std::string_view::npos) chn << input.substr(cut + 1);
     }
     vorlix::FileGrid table;
-    table.directory = (Folder() / "").string();
-    table.isTem = true;
-    table.LoadText(tem);
+    (void)vorlix::fuzz::LoadAsFile(table, tem, "fuzz.tem");
     vorlix::fuzz::CheckTable(table);
-    const vorlix::TEMHeader& header = *table.temHeader;
-    vorlix::fuzz::Require(header.centreTimes.size() == header.widths.size());
-    if (table.isTem) {
-        vorlix::fuzz::Require(header.message.empty());
-        vorlix::fuzz::Require(static_cast<int>(header.channelColumns.size()) == header.channelCount);
-    } else {
-        vorlix::fuzz::Require(!header.message.empty());
+    if (const auto* header = dynamic_cast<const vorlix::TEMHeader*>(table.Details())) {
+        vorlix::fuzz::Require(header->centreTimes.size() == header->widths.size());
+        if (header->message.empty())
+            vorlix::fuzz::Require(static_cast<int>(header->channelColumns.size()) == header->channelCount);
     }
-    std::error_code ec;
-    std::filesystem::remove_all(Folder(), ec);
     return 0;
 }

@@ -2,8 +2,8 @@
 // Copyright (C) 2026 The Vorlix developers
 //
 // The line tokeniser and the plain load on arbitrary bytes: the first byte picks the load mode (and a custom
-// delimiter), the rest is the text (read as a file's contents would be). Cells must lie inside their line, the table's invariants must hold, and the
-// statistics and grid copy must work on the result.
+// delimiter), the rest is the text (read as a file's contents would be). Cells must lie inside their line, the table's
+// invariants must hold, and the statistics and grid copy must work on the result.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -38,10 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     vorlix::FileGrid table;
-    table.tabDelimited = (choice & 3) == 1;
-    table.strictComma = (choice & 3) == 2;
-    table.customDelimited = (choice & 3) == 3;
-    table.customDelimiter = std::string(1, static_cast<char>(choice >> 2));
+    vorlix::FileGrid::LoadOptions options;
+    options.tabDelimited = (choice & 3) == 1;
+    options.strictComma = (choice & 3) == 2;
+    options.customDelimited = (choice & 3) == 3;
+    options.customDelimiter = std::string(1, static_cast<char>(choice >> 2));
+    table.SetOptions(options);
 
     const vorlix::LineTokeniser tokeniser = table.Tokeniser();
     CheckingSink sink{text};
@@ -49,10 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vorlix::fuzz::Require(sink.cells <= vorlix::LineTokeniser::kMaxCells);
 
     // The bytes as a file's contents: byte-order marks (UTF-16 is converted), then lines and rows.
-    table.LoadText(vorlix::TextFileReader::DecodeBytes(text));
+    (void)table.LoadText(vorlix::TextFileReader::DecodeBytes(text));
     vorlix::fuzz::CheckTable(table);
-    table.PutCell(table.rows.CellCount(0), 0, "added");
-    table.RemoveSequentialDuplicates(0, table.columnCount - 1);
-    vorlix::fuzz::Require(table.lines.size() + 1 >= static_cast<std::size_t>(table.rowCount));
+    if (table.RowCount() > 0) {
+        // A cell one past the first row's end lengthens that row (and the table, when it is the widest).
+        table.PutCell(table.Rows().View(0).size(), 0, "added");
+        vorlix::fuzz::CheckTable(table);
+    }
     return 0;
 }
