@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include "QtBenchmarkMain.h"
 #include "core/grids/GridRenderer.h"
 #include "ui/grids/GridTileArea.h"
 #include "ui/grids/GridViewEntry.h"
@@ -115,10 +116,5 @@ BENCHMARK(BM_HoverNineTiles)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vorlix::bench::RunQtBenchmarks(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "QtBenchmarkMain.h"
 #include "core/table/StringGrid.h"
 #include "ui/common/StringGridView.h"
 
@@ -92,10 +93,5 @@ BENCHMARK(BM_ResultGridAutoSize100k)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vorlix::bench::RunQtBenchmarks(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <random>
 
+#include "QtBenchmarkMain.h"
 #include "SurveyCsv.h"
 #include "core/formats/TableFormats.h"
 #include "core/table/FileGrid.h"
@@ -111,10 +112,5 @@ BENCHMARK(BM_WorkspaceStatsPage1M)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vorlix::bench::RunQtBenchmarks(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include "core/db/AccessSqlTranslator.h"
 #include "core/db/QueryCursor.h"
 #include "core/db/SqliteStatement.h"
+#include "core/util/FileChecks.h"
 #include "core/util/FileSystem.h"
 
 namespace vorlix::db {
@@ -178,7 +179,7 @@ Status SqliteExporter::Export(Connection& source, const std::filesystem::path& t
 {
     const std::string targetName = target.string();
     std::error_code ec;
-    if (std::filesystem::exists(target, ec) && std::filesystem::equivalent(target, source.Path(), ec))
+    if (SameFile(target, source.Path()))
         return Status::Error("Cannot copy \"" + source.Path().string() + "\" onto itself.");
     // The copy is built beside the target under a name that carries this process's number, so that the copy a
     // killed run left there can be told from one being written and is removed here.

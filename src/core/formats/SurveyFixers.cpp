@@ -3,11 +3,11 @@
 #include "core/formats/SurveyFixers.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "core/table/CellNumber.h"
 #include "core/table/FileGrid.h"
 #include "core/table/TextMatch.h"
+#include "core/util/FileChecks.h"
 #include "core/util/NumberText.h"
 #include "core/util/Numbers.h"
 
@@ -78,8 +78,7 @@ std::string Rewritten(std::string_view cell)
 
 Status FixGravityFile(const std::string& source, const std::string& output)
 {
-    std::error_code ec;
-    if (std::filesystem::equivalent(source, output, ec)) return Status::Error("Cannot write over " + source);
+    if (SameFile(source, output)) return Status::Error("Cannot write over " + source);
     FileGrid table;
     if (Status status = table.Open(source); !status) return status;
     if (table.RowCount() == 0) return Status::Error("Unable to read input file!");

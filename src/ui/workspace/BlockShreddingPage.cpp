@@ -119,7 +119,7 @@ bool BlockShreddingPage::SaveMemo(QPlainTextEdit* memo, const QString& suffix, c
     options.fileName = ToQString(context_.table.BaseName()) + suffix;
     const auto name = context_.dialogs.SaveFileName(options);
     if (!name) return true;
-    if (IsTableFile(context_, *name)) return true;
+    if (IsTableFile(context_.dialogs, context_.table, *name)) return true;
     std::string text = FromQString(memo->toPlainText());
     std::string crlf;
     for (const char c : text) {

@@ -96,7 +96,7 @@ void CompositingPage::SaveToFile()
     options.initialFolder = ToQString(context_.table.Directory());
     options.fileName = ToQString(context_.table.BaseName()) + QStringLiteral("_Composite.csv");
     const auto name = context_.dialogs.SaveFileName(options);
-    if (!name || IsTableFile(context_, *name)) return;
+    if (!name || IsTableFile(context_.dialogs, context_.table, *name)) return;
     const Status status = WriteGridText(StringGridComposite->Grid(), FromQString(*name));
     if (!status) context_.dialogs.ShowMessage(ToQString(status.message()));
 }

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
-#include <filesystem>
 
 #include "core/formats/GdfTools.h"
 #include "core/formats/ImportTemplate.h"
@@ -25,6 +24,7 @@
 #include "ui/workspace/ColumnRoles.h"
 #include "ui/workspace/DataGridView.h"
 #include "ui/workspace/TableEditor.h"
+#include "ui/workspace/TableToolPages.h"
 #include "ui/workspace/WorkspaceMenus.h"
 
 namespace vorlix::ui {
@@ -295,11 +295,7 @@ std::optional<std::string> TableCommandsController::AskOutputName(const QString&
     options.fileName = ToQString(c_.table.BaseName()) + suffix;
     const auto name = c_.dialogs.SaveFileName(options);
     if (!name) return std::nullopt;
-    std::error_code ec;
-    if (std::filesystem::equivalent(FromQString(*name), c_.table.FileName(), ec)) {
-        c_.dialogs.ShowMessage(tr("%1 is the file being read: choose another name.").arg(*name));
-        return std::nullopt;
-    }
+    if (IsTableFile(c_.dialogs, c_.table, *name)) return std::nullopt;
     return FromQString(*name);
 }
 

@@ -3,9 +3,9 @@
 #include "ui/workspace/TableToolPages.h"
 
 #include <QComboBox>
-#include <filesystem>
 
 #include "core/table/FileGrid.h"
+#include "core/util/FileChecks.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/QtText.h"
 #include "ui/workspace/BlockShreddingPage.h"
@@ -46,11 +46,10 @@ int FieldOf(const QComboBox* combo)
     return data.isValid() ? data.toInt() : -1;
 }
 
-bool IsTableFile(const TableToolContext& context, const QString& name)
+bool IsTableFile(Dialogs& dialogs, const FileGrid& table, const QString& name)
 {
-    std::error_code ec;
-    if (!std::filesystem::equivalent(FromQString(name), context.table.FileName(), ec)) return false;
-    context.dialogs.ShowMessage(QObject::tr("%1 is the file being read: choose another name.").arg(name));
+    if (!SameFile(ToPath(name), table.FileName())) return false;
+    dialogs.ShowMessage(QObject::tr("%1 is the file being read: choose another name.").arg(name));
     return true;
 }
 

@@ -36,6 +36,6 @@ void FillFieldCombo(QComboBox* combo, const FileGrid& table, bool withNone = fal
 int FieldOf(const QComboBox* combo);
 
 /// True, after telling the user, when `name` is the table's own file: a tool's output never replaces its input.
-bool IsTableFile(const TableToolContext& context, const QString& name);
+bool IsTableFile(Dialogs& dialogs, const FileGrid& table, const QString& name);
 
 }  // namespace vorlix::ui
